@@ -1,0 +1,321 @@
+#include "app/frmmain.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/modhelp.h"
+#include "app/modrunicastrology.h"
+#include "app/namebox.h"
+#include "app/ui.h"
+#include "app/windowowner.h"
+#include "display/frmdisplay.h"
+#include "engine/entryrules.h"
+#include "engine/messages.h"
+#include "engine/signtable.h"
+#include "engine/sunsign.h"
+#include "links/brand.h"
+
+using platform::MessageIcon;
+using ui::twRect;
+
+namespace {
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& title, const QRect& geometry) {
+    auto* f = new QGroupBox(title, parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setGeometry(geometry);
+    f->setFont(ui::font(8.25, true));
+    return f;
+}
+
+QComboBox* dropDown(QWidget* parent, const char* name, const QRect& geometry,
+                    const QString& accessibleName) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setGeometry(geometry);
+    c->setFont(ui::plainFont());
+    c->setEditable(false);  // the lists accept no typed text, only their entries
+    c->setMaxVisibleItems(12);
+    QPalette p = c->palette();
+    p.setColor(QPalette::ButtonText, ui::kGreen);
+    p.setColor(QPalette::Text, ui::kGreen);
+    c->setPalette(p);
+    c->setAccessibleName(accessibleName);
+    return c;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption,
+                    const QRect& geometry, double points) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setFont(ui::font(points, true));
+    // Enter on a focused button presses that button, as on any desktop.
+    b->setAutoDefault(true);
+    return b;
+}
+
+// A tall button whose caption wraps over several lines.
+QPushButton* wrappingButton(QWidget* parent, const char* name, const QString& caption,
+                            const QRect& geometry, double points) {
+    QPushButton* b = button(parent, name, QString(), geometry, points);
+    auto* text = new QLabel(caption, b);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    text->setFont(b->font());
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QHBoxLayout(b);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(text);
+    b->setAccessibleName(caption);
+    return b;
+}
+
+}  // namespace
+
+frmMain::frmMain(WindowOwner& owner)
+    : IMGSunsignList(pictures::sunSigns()),
+      IMGStoneList(pictures::signStones()),
+      IMGStoneListWithPlanet(pictures::planetStones()),
+      owner_(owner) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(ui::qs(engine::kWindowCaption));
+    setFont(ui::plainFont());
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    ui::makeWhite(client);
+    client->setFixedSize(ui::tw(7350), ui::tw(4830));
+    setCentralWidget(client);
+
+    Frame2 = frame(client, "Frame2", QString(), twRect(0, 0, 7335, 615));
+    Label61 = brand::linkLabel(Frame2, "Label61", brand::bannerText(), twRect(75, 120, 7140, 585),
+                               9, true, false);
+
+    Frame1 = frame(client, "Frame1", QString(), twRect(8, 600, 7335, 2775));
+    Label7 = ui::label(Frame1, "Label7",
+                       QStringLiteral("Kelvaro Velmora is a simple software that correlates runic "
+                                      "divination with the I Ching form of esoteric divination. "
+                                      "Enter your personal details and get a reading instantly."),
+                       twRect(128, 360, 7095, 735), ui::font(8.25, true), ui::kGreen);
+    Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label7->setWordWrap(true);
+
+    Frame3 = frame(Frame1, "Frame3", QStringLiteral("Enter Your Details"),
+                   twRect(1800, 1200, 5415, 1455));
+    const QFont fieldFont = ui::font(8.25, true);
+    const QFont headingFont = ui::font(8.25, false, true);
+    Label1 = ui::label(Frame3, "Label1", QStringLiteral("Name:-"), twRect(120, 360, 705, 195),
+                       fieldFont, ui::kBlack);
+    txtName = new NameBox(Frame3);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setGeometry(twRect(1680, 240, 3615, 375));
+    txtName->setFont(ui::plainFont());
+    {
+        QPalette p = txtName->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Text, ui::kGreen);
+        txtName->setPalette(p);
+    }
+    txtName->setAccessibleName(QStringLiteral("Name"));
+    Label4 = ui::label(Frame3, "Label4", QStringLiteral("Date"), twRect(1800, 720, 405, 195),
+                       headingFont, ui::kBlack);
+    Label5 = ui::label(Frame3, "Label5", QStringLiteral("Month"), twRect(3000, 720, 510, 195),
+                       headingFont, ui::kBlack);
+    Label6 = ui::label(Frame3, "Label6", QStringLiteral("Year"), twRect(4560, 720, 390, 195),
+                       headingFont, ui::kBlack);
+    Label3 = ui::label(Frame3, "Label3", QStringLiteral("Date Of Birth:-"),
+                       twRect(120, 1080, 1395, 195), fieldFont, ui::kBlack);
+    cmbDate = dropDown(Frame3, "cmbDate", twRect(1680, 960, 735, 315),
+                       QStringLiteral("Day of birth"));
+    cmbMonth = dropDown(Frame3, "cmbMonth", twRect(2520, 960, 1575, 315),
+                        QStringLiteral("Month of birth"));
+    cmbYear = dropDown(Frame3, "cmbYear", twRect(4200, 960, 1095, 315),
+                       QStringLiteral("Year of birth"));
+    // Single-line labels grow to their text where this system's font runs wider.
+    for (QLabel* l : {Label1, Label4, Label5, Label6, Label3}) {
+        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+    }
+
+    cmdOpen = wrappingButton(Frame1, "cmdOpen",
+                             QStringLiteral("Click Here To Open Previously Saved Velmora "
+                                            "Interpretation"),
+                             twRect(120, 1320, 1575, 1335), 9);
+
+    cmdRunicAstrology = button(client, "cmdRunicAstrology",
+                               QStringLiteral("Generate My &Velmora Reading"),
+                               twRect(0, 3480, 6135, 465), 8.25);
+    cmdExit = button(client, "cmdExit", QStringLiteral("&Exit"), twRect(6195, 3480, 1140, 465),
+                     8.25);
+
+    fraFullBrand = frame(client, "fraFullBrand", QString(), twRect(8, 3960, 7335, 855));
+    const brand::PromoLabels promo = brand::promoLabels(fraFullBrand, twRect(120, 165, 7065, 615));
+    lblFullBrand = promo.lblFullBrand;
+    lblCobrand = promo.lblCobrand;
+    lblCobrand->raise();  // as loaded, the co-brand label lies in front here
+
+    setTabOrder(txtName, cmbDate);
+    setTabOrder(cmbDate, cmbMonth);
+    setTabOrder(cmbMonth, cmbYear);
+    setTabOrder(cmbYear, cmdRunicAstrology);
+    setTabOrder(cmdRunicAstrology, cmdOpen);
+    setTabOrder(cmdOpen, cmdExit);
+
+    txtName->setKeyHandler([this](int& KeyAscii) { txtName_KeyPress(KeyAscii); });
+    txtName->setTextHandler([this](const QString& text) { return nameTextArrived(text); });
+    connect(cmdRunicAstrology, &QPushButton::clicked, this, [this] { cmdRunicAstrology_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
+
+    setWindowIcon(pictures::appIcon());
+    // The layout is fixed: the window keeps its size.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::Form_Load() {
+    for (std::string_view month : engine::kMonthNames) cmbMonth->addItem(ui::qs(month));
+    for (int day = 1; day <= 31; ++day) cmbDate->addItem(QString::number(day));
+    for (int year = engine::kFirstYear; year <= engine::kLastYear; ++year) {
+        cmbYear->addItem(QString::number(year));
+    }
+    cmbDate->setCurrentIndex(0);
+    cmbMonth->setCurrentIndex(0);
+    cmbYear->setCurrentIndex(0);
+}
+
+void frmMain::Form_Unload() {
+    if (!owner_.shuttingDown()) modHelp::UnloadAllAndEnd(owner_);
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    e->accept();
+    owner_.unloadMain();
+}
+
+void frmMain::cmdExit_Click() { owner_.unloadMain(); }
+
+void frmMain::cmdOpen_Click() {
+    // Opening a saved reading is not part of the program yet.
+}
+
+void frmMain::keyPressEvent(QKeyEvent* e) {
+    // The generate button is the window's default and cancel button: Esc anywhere, and Enter
+    // wherever no other button has the focus, start a reading.
+    switch (e->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) break;
+            e->accept();
+            cmdRunicAstrology_Click();
+            return;
+        default:
+            break;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void frmMain::showMessage(std::string_view text, MessageIcon icon) {
+    owner_.platform().messageBox(ui::qs(text), ui::qs(engine::kAppTitle), icon,
+                                 platform::MessageButtons::Ok);
+}
+
+void frmMain::txtName_KeyPress(int& KeyAscii) {
+    const engine::KeyVerdict v = engine::FilterNameKey(static_cast<char32_t>(KeyAscii));
+    if (v.refused) showMessage(engine::kMsgOnlyAlphabet, MessageIcon::Information);
+    KeyAscii = static_cast<int>(v.code);
+}
+
+QString frmMain::nameTextArrived(const QString& text) {
+    const QList<uint> ucs4 = text.toUcs4();
+    const std::u32string codes(ucs4.cbegin(), ucs4.cend());
+    const engine::TextVerdict v = engine::FilterNameText(codes);
+    if (v.refused) showMessage(engine::kMsgOnlyAlphabet, MessageIcon::Information);
+    return QString::fromUcs4(v.text.data(), static_cast<qsizetype>(v.text.size()));
+}
+
+bool frmMain::ValidateEntries() {
+    switch (engine::CheckEntries(txtName->text().isEmpty(), cmbMonth->currentIndex(),
+                                 cmbDate->currentIndex())) {
+        case engine::EntryFault::EmptyName:
+            showMessage(engine::kMsgEnterName, MessageIcon::None);
+            txtName->setFocus();
+            return false;
+        case engine::EntryFault::ImpossibleDate:
+            showMessage(engine::kMsgCorrectDate, MessageIcon::Information);
+            return false;
+        case engine::EntryFault::None:
+            break;
+    }
+    return true;
+}
+
+void frmMain::DetermineSunSign() {
+    if (auto sign = engine::SunSignFor(cmbMonth->currentIndex(), cmbDate->currentIndex())) {
+        owner_.reading().SunSign = std::string(*sign);
+    }
+}
+
+void frmMain::cmdRunicAstrology_Click() {
+    if (!ValidateEntries()) return;
+
+    engine::ReadingState& state = owner_.reading();
+    QString name = txtName->text();
+    while (name.startsWith(QLatin1Char(' '))) name.remove(0, 1);
+    while (name.endsWith(QLatin1Char(' '))) name.chop(1);
+    state.Name = name.toStdString();
+    state.Year = cmbYear->currentText().trimmed().toShort();
+    state.Month = cmbMonth->currentText().trimmed().toStdString();
+    state.Day = cmbDate->currentText().trimmed().toShort();
+    DetermineSunSign();
+
+    QString signRune;
+    QString planetRune;
+    if (const engine::SignRecord* row = engine::FindSignRecord(state.SunSign)) {
+        frmDisplay& d = owner_.display();
+        using ui::qs;
+        d.lblSunSign->setText(qs(state.SunSign));
+        d.lblCorrespondingRuneStone->setText(qs(row->Rune));
+        d.lblKeywards->setText(qs(row->RuneKeywords));
+        d.lblAlternativeName->setText(qs(row->RuneAlternativeNames));
+        ui::setPaneText(d.txtAboutYourRuneStone, row->RuneText);
+        d.lblFavorableColor->setText(qs(row->FavorableColor));
+        d.lblNordicGod->setText(qs(row->NordicGod));
+        d.picStone->setPixmap(IMGStoneList.picture(row->RuneImage));
+        d.lblFavorablePlanet->setText(qs(row->FavorablePlanet));
+        d.lblStoneWithPlanet->setText(qs(row->PlanetRune));
+        d.picStonewithplanet->setPixmap(IMGStoneListWithPlanet.picture(row->PlanetRuneImage));
+        d.lblAlternativeNameWithPlanet->setText(qs(row->PlanetRuneAlternativeNames));
+        d.lblKeywardsWithPlanet->setText(qs(row->PlanetRuneKeywords));
+        ui::setPaneText(d.txtAboutYourRuneStoneWithPlanet, row->PlanetRuneText);
+        d.lblGodWithPlanet->setText(qs(row->PlanetGod));
+        d.lblColorWithPlanet->setText(qs(row->PlanetColor));
+        d.lblSunSignElement->setText(qs(row->Element));
+        d.lblSunSignNumber->setText(qs(row->LuckyNumber));
+        d.lblSunSignColor->setText(qs(row->LuckyColor));
+        d.lblSunSignDay->setText(qs(row->LuckyDay));
+        d.lblSunSignCompatibility->setText(qs(row->Compatibility));
+        d.lblSunSignBirthStone->setText(qs(row->BirthStone));
+        d.lblSunSignQuality->setText(qs(row->Quality));
+        d.lblSunSignFamousPersonBorn->setText(qs(row->FamousPeople));
+        ui::setPaneText(d.txtSunSignPositiveTraits, row->PositiveTraits);
+        ui::setPaneText(d.txtSunSignNegativeTraits, row->NegativeTraits);
+        d.picSunSign->setPixmap(IMGSunsignList.picture(row->SignImage));
+        const engine::IchingRunes runes = engine::IchingRuneNames(*row);
+        signRune = qs(runes.signRune);
+        planetRune = qs(runes.planetRune);
+    }
+    modRunicAstrology::FindCorrespondingIching(owner_, signRune, planetRune);
+    hide();
+    owner_.display().showCentred();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <string_view>
+
+#include "app/imagelist.h"
+#include "platform/platform.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class NameBox;
+class WindowOwner;
+
+// The main window: a name, a date of birth from three lists, and the command that makes a
+// reading. It stays loaded for the whole run; a reading only hides it.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(WindowOwner& owner);
+    ~frmMain() override;
+
+    // Handlers, named after their control and event.
+    void Form_Load();
+    void Form_Unload();
+    void cmdRunicAstrology_Click();
+    void cmdExit_Click();
+    void cmdOpen_Click();
+    void txtName_KeyPress(int& KeyAscii);
+    bool ValidateEntries();
+    void DetermineSunSign();
+
+    // Controls.
+    QGroupBox* Frame2;
+    QLabel* Label61;
+    QGroupBox* Frame1;
+    QLabel* Label7;
+    QGroupBox* Frame3;
+    QLabel* Label1;
+    NameBox* txtName;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label3;
+    QComboBox* cmbDate;
+    QComboBox* cmbMonth;
+    QComboBox* cmbYear;
+    QPushButton* cmdOpen;
+    QPushButton* cmdRunicAstrology;
+    QPushButton* cmdExit;
+    QGroupBox* fraFullBrand;
+    QLabel* lblFullBrand;
+    QLabel* lblCobrand;
+
+    // The pictures a reading copies into the display window.
+    ImageList IMGSunsignList;
+    ImageList IMGStoneList;
+    ImageList IMGStoneListWithPlanet;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // Text pasted or dropped into the name box: what may enter, after the same rule as typing.
+    QString nameTextArrived(const QString& text);
+    void showMessage(std::string_view text, platform::MessageIcon icon);
+
+    WindowOwner& owner_;
+};

@@ -1,0 +1,68 @@
+#include "app/imagelist.h"
+
+ImageList::ImageList(QStringList paths)
+    : paths_(std::move(paths)),
+      pictures_(static_cast<std::size_t>(paths_.size())),
+      decoded_(static_cast<std::size_t>(paths_.size()), false) {}
+
+QPixmap ImageList::picture(int position) const {
+    if (position < 1 || position > count()) return {};
+    const auto i = static_cast<std::size_t>(position - 1);
+    if (!decoded_[i]) {
+        pictures_[i].load(paths_[position - 1]);
+        decoded_[i] = true;
+    }
+    return pictures_[i];
+}
+
+namespace pictures {
+
+namespace {
+QStringList paths(const char* folder, std::initializer_list<const char*> names, const char* ext) {
+    QStringList out;
+    for (const char* n : names) {
+        out << QStringLiteral(":/images/%1/%2.%3")
+                   .arg(QLatin1String(folder), QLatin1String(n), QLatin1String(ext));
+    }
+    return out;
+}
+}  // namespace
+
+QStringList sunSigns() {
+    return paths("sunsign",
+                 {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio",
+                  "Sagittarius", "Capricorn", "Aquarius", "Pisces"},
+                 "jpg");
+}
+
+QStringList signStones() {
+    return paths("stones",
+                 {"fehu", "uruz", "ehwaz", "algiz", "wunjo", "berkano", "tiwaz", "eihwaz",
+                  "raidho", "nauthiz", "hagalaz", "gebo"},
+                 "jpg");
+}
+
+QStringList planetStones() {
+    return paths("planet", {"ansuz", "isa", "jera", "mannaz", "perthro", "thurisaz", "blank"},
+                 "jpg");
+}
+
+QStringList hexagramFigures() {
+    QStringList out;
+    for (int n = 1; n <= 33; ++n) {
+        out << QStringLiteral(":/images/hexagrams/hex%1.jpg").arg(n, 2, 10, QLatin1Char('0'));
+    }
+    return out;
+}
+
+QString icon(int size) {
+    return QStringLiteral(":/images/icon/kelvaro-velmora-%1.png").arg(size);
+}
+
+QIcon appIcon() {
+    QIcon i;
+    for (int size : {16, 32, 48, 64, 128, 256}) i.addFile(icon(size), QSize(size, size));
+    return i;
+}
+
+}  // namespace pictures

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <string_view>
+
+class QPlainTextEdit;
+class QWidget;
+
+// Small helpers shared by the windows: layout units, the program's fonts and colours, and the
+// conversion between the engine's UTF-8 texts and Qt.
+namespace ui {
+
+// Window layouts are drawn in twips: 15 twips make one device-independent pixel.
+constexpr int tw(int twips) {
+    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
+}
+constexpr QRect twRect(int left, int top, int width, int height) {
+    return {tw(left), tw(top), tw(width), tw(height)};
+}
+
+// Verdana, or DejaVu Sans where Verdana is not installed.
+QFont font(double points, bool bold = false, bool underline = false);
+inline QFont plainFont() { return font(8.25); }
+
+inline const QColor kGreen{0, 128, 0};
+inline const QColor kBlack{0, 0, 0};
+
+inline QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Paints a widget's background white.
+void makeWhite(QWidget* w);
+
+// A label whose text colour and font are set in one go.
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+              const QFont& font, const QColor& color);
+
+// A label that keeps its size fitted to its one line of text, as a caption that changes must.
+class AutoSizeLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void setText(const QString& text);
+};
+
+// Multi-line panes hold texts whose line breaks are CR LF; the widget itself keeps LF.
+void setPaneText(QPlainTextEdit* pane, std::string_view crlfText);
+void setPaneText(QPlainTextEdit* pane, const QString& crlfText);
+QString paneText(const QPlainTextEdit* pane);
+
+}  // namespace ui

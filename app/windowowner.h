@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include "app/imagelist.h"
+#include "engine/readingstate.h"
+
+namespace platform {
+class Platform;
+}
+class frmMain;
+class frmDisplay;
+
+// Knows which of the program's windows are loaded. A window is loaded on first use (which runs
+// its load handler) and deleted when unloaded (after its unload handler has run). It also holds
+// what lives for the whole run: the platform, the current reading and the hexagram figures.
+class WindowOwner {
+public:
+    explicit WindowOwner(platform::Platform& platform);
+    ~WindowOwner();
+    WindowOwner(const WindowOwner&) = delete;
+    WindowOwner& operator=(const WindowOwner&) = delete;
+
+    platform::Platform& platform() { return platform_; }
+    engine::ReadingState& reading() { return reading_; }
+    // The display window's figure list: decoded once for the run, not once per reading.
+    const ImageList& hexagramFigures() const { return hexagramFigures_; }
+
+    frmMain& main();        // loads the main window if needed
+    frmDisplay& display();  // loads the display window if needed
+    frmMain* loadedMain() const;
+    frmDisplay* loadedDisplay() const;
+
+    void unloadMain();
+    void unloadDisplay();
+    // Unloads every loaded window, each once.
+    void unloadAll();
+
+    bool shuttingDown() const { return shuttingDown_; }
+    void beginShutdown() { shuttingDown_ = true; }
+    bool ended() const { return ended_; }
+    void markEnded() { ended_ = true; }
+
+private:
+    // Hides an unloaded window and deletes it once control is back in the event loop (it may be
+    // unloaded from inside one of its own handlers).
+    void retire(QWidget* window);
+
+    platform::Platform& platform_;
+    engine::ReadingState reading_;
+    ImageList hexagramFigures_;
+    QPointer<frmMain> main_;
+    QPointer<frmDisplay> display_;
+    QList<QPointer<QWidget>> retired_;
+    bool shuttingDown_ = false;
+    bool ended_ = false;
+};

@@ -1,0 +1,323 @@
+#include "display/frmdisplay.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "app/frmmain.h"
+#include "app/imagelist.h"
+#include "app/modhelp.h"
+#include "app/windowowner.h"
+#include "engine/messages.h"
+#include "links/brand.h"
+
+using ui::tw;
+using ui::twRect;
+
+namespace {
+
+const QColor kDarkGreen{0, 128, 0};
+
+QFont captionFont() { return ui::font(8.25, true, true); }
+QFont valueFont() { return ui::font(8.25, true); }
+QFont headlineFont() { return ui::font(9.75, true); }
+
+// A borderless white frame.
+QFrame* plainFrame(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setGeometry(geometry);
+    f->setFrameShape(QFrame::NoFrame);
+    ui::makeWhite(f);
+    return f;
+}
+
+QLabel* caption(QWidget* page, const char* name, const QString& text, int left, int top) {
+    QLabel* l = ui::label(page, name, text, twRect(left, top, 0, 195), captionFont(), ui::kBlack);
+    l->adjustSize();
+    return l;
+}
+
+// A one-line value that fits itself to its text.
+ui::AutoSizeLabel* value(QWidget* page, const char* name, int left, int top, bool headline,
+                         const QString& accessibleName) {
+    auto* l = new ui::AutoSizeLabel(page);
+    l->setObjectName(QString::fromLatin1(name));
+    l->move(tw(left), tw(top));
+    l->setFont(headline ? headlineFont() : valueFont());
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, kDarkGreen);
+    l->setPalette(p);
+    l->setAccessibleName(accessibleName);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+// A value in a fixed box two lines high, in which the text wraps.
+QLabel* wrappingValue(QWidget* page, const char* name, const QRect& geometry,
+                      const QString& accessibleName) {
+    QLabel* l = ui::label(page, name, QString(), geometry, valueFont(), kDarkGreen);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setAccessibleName(accessibleName);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QPlainTextEdit* pane(QWidget* page, const char* name, const QRect& geometry, bool readOnly,
+                     const QString& accessibleName) {
+    auto* t = new QPlainTextEdit(page);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setGeometry(geometry);
+    t->setFont(ui::plainFont());
+    t->setReadOnly(readOnly);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    t->setTabChangesFocus(true);
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, kDarkGreen);
+    t->setPalette(p);
+    t->setAccessibleName(accessibleName);
+    return t;
+}
+
+// A picture box: shows its picture at the picture's own size, from the top left corner.
+QLabel* pictureBox(QWidget* page, const char* name, const QRect& geometry,
+                   const QString& accessibleName) {
+    auto* l = new QLabel(page);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(geometry);
+    l->setScaledContents(false);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setAccessibleName(accessibleName);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setFont(ui::font(8.25, true));
+    // Neither button is the window's default: Enter and Esc start nothing here.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+}  // namespace
+
+frmDisplay::frmDisplay(WindowOwner& owner)
+    : IMG(owner.hexagramFigures()), owner_(owner) {
+    setObjectName(QStringLiteral("frmDisplay"));
+    setWindowTitle(ui::qs(engine::kWindowCaption));
+    setWindowIcon(pictures::appIcon());
+    setFont(ui::plainFont());
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    ui::makeWhite(client);
+    client->setFixedSize(tw(9795), tw(7920));
+    setCentralWidget(client);
+
+    Frame2 = plainFrame(client, "Frame2", twRect(0, -40, 9800, 615));
+    Label61 = brand::linkLabel(Frame2, "Label61", brand::bannerText(), twRect(120, 120, 9480, 585),
+                               9, true, false);
+
+    SSTab1 = new QTabWidget(client);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setGeometry(twRect(0, 585, 9795, 6470));
+    SSTab1->setFont(ui::font(8.25, true));
+    SSTab1->setDocumentMode(false);
+    auto addPage = [this](const char* name, const QString& title) {
+        auto* holder = new QWidget;
+        ui::makeWhite(holder);
+        QFrame* f = plainFrame(holder, name, QRect(0, 0, tw(9800), tw(6100)));
+        f->setFont(ui::plainFont());
+        SSTab1->addTab(holder, title);
+        return f;
+    };
+    Frame1 = addPage("Frame1", QStringLiteral("Sun Sign Velmora"));
+    Frame3 = addPage("Frame3", QStringLiteral("Sun Sign"));
+    Frame4 = addPage("Frame4", QStringLiteral("Planet Velmora"));
+
+    // Tab 0: the sign's rune and its two hexagrams.
+    caption(Frame1, "Label3", QStringLiteral("Corresponding Rune Stone"), 240, 160);
+    lblCorrespondingRuneStone =
+        value(Frame1, "lblCorrespondingRuneStone", 3240, 137, true, QStringLiteral("Rune stone"));
+    caption(Frame1, "Label16", QStringLiteral("Alternative Names"), 240, 512);
+    lblAlternativeName =
+        value(Frame1, "lblAlternativeName", 3240, 512, false, QStringLiteral("Alternative names"));
+    caption(Frame1, "Label5", QStringLiteral("Favorable Color"), 240, 864);
+    lblFavorableColor =
+        value(Frame1, "lblFavorableColor", 3240, 864, false, QStringLiteral("Favorable color"));
+    caption(Frame1, "Label6", QStringLiteral("Nordic God"), 240, 1216);
+    lblNordicGod = value(Frame1, "lblNordicGod", 3240, 1216, false, QStringLiteral("Nordic god"));
+    caption(Frame1, "Label12", QStringLiteral("Keyword"), 240, 1575);
+    lblKeywards = wrappingValue(Frame1, "lblKeywards", twRect(3240, 1568, 4425, 420),
+                                QStringLiteral("Keywords"));
+    caption(Frame1, "Label20", QStringLiteral("Characteristics"), 240, 1920);
+    txtAboutYourRuneStone = pane(Frame1, "txtAboutYourRuneStone", twRect(240, 2160, 7455, 810),
+                                 true, QStringLiteral("About your rune stone"));
+    picStone = pictureBox(Frame1, "picStone", twRect(7960, 705, 1695, 2265),
+                          QStringLiteral("Rune stone picture"));
+
+    // Tab 1: the sun sign's characteristics.
+    caption(Frame3, "Label15", QStringLiteral("Your Sun Sign"), 240, 360);
+    lblSunSign = value(Frame3, "lblSunSign", 2640, 360, true, QStringLiteral("Your sun sign"));
+    caption(Frame3, "Label11", QStringLiteral("Element"), 240, 792);
+    lblSunSignElement = value(Frame3, "lblSunSignElement", 2640, 792, false,
+                              QStringLiteral("Element"));
+    caption(Frame3, "Label23", QStringLiteral("Lucky Number"), 240, 1224);
+    lblSunSignNumber = value(Frame3, "lblSunSignNumber", 2640, 1224, false,
+                             QStringLiteral("Lucky number"));
+    Label19 = caption(Frame3, "Label19", QStringLiteral("Lucky Color"), 240, 1656);
+    lblSunSignColor = value(Frame3, "lblSunSignColor", 2640, 1656, false,
+                            QStringLiteral("Lucky color"));
+    caption(Frame3, "Label21", QStringLiteral("Lucky Day"), 240, 2088);
+    lblSunSignDay = value(Frame3, "lblSunSignDay", 2640, 2088, false, QStringLiteral("Lucky day"));
+    caption(Frame3, "Label17", QStringLiteral("Compatibility"), 240, 2520);
+    lblSunSignCompatibility = value(Frame3, "lblSunSignCompatibility", 2640, 2520, false,
+                                    QStringLiteral("Compatibility"));
+    caption(Frame3, "Label27", QStringLiteral("Birthstone"), 240, 2952);
+    lblSunSignBirthStone = value(Frame3, "lblSunSignBirthStone", 2640, 2952, false,
+                                 QStringLiteral("Birthstone"));
+    caption(Frame3, "Label29", QStringLiteral("Quality"), 240, 3390);
+    lblSunSignQuality = value(Frame3, "lblSunSignQuality", 2640, 3390, false,
+                              QStringLiteral("Quality"));
+    {
+        QLabel* l = ui::label(Frame3, "Label31",
+                              QStringLiteral("Famous Personalities born under this sign"),
+                              twRect(240, 3960, 2175, 435), captionFont(), ui::kBlack);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    lblSunSignFamousPersonBorn =
+        wrappingValue(Frame3, "lblSunSignFamousPersonBorn", twRect(2640, 3960, 5820, 435),
+                      QStringLiteral("Famous personalities born under this sign"));
+    caption(Frame3, "Label13", QStringLiteral("Positive Traits"), 240, 4440);
+    txtSunSignPositiveTraits = pane(Frame3, "txtSunSignPositiveTraits",
+                                    twRect(240, 4680, 4575, 1335), true,
+                                    QStringLiteral("Positive traits"));
+    caption(Frame3, "Label2", QStringLiteral("Negative Traits"), 5055, 4440);
+    txtSunSignNegativeTraits = pane(Frame3, "txtSunSignNegativeTraits",
+                                    twRect(5040, 4680, 4560, 1335), true,
+                                    QStringLiteral("Negative traits"));
+    picSunSign = pictureBox(Frame3, "picSunSign", twRect(6585, 480, 3030, 3030),
+                            QStringLiteral("Sun sign picture"));
+
+    // Tab 2: the favourable planet, its rune and the rune's two hexagrams.
+    caption(Frame4, "Label7", QStringLiteral("Stone Associated With Planet"), 240, 50);
+    lblStoneWithPlanet = value(Frame4, "lblStoneWithPlanet", 3240, 27, true,
+                               QStringLiteral("Stone associated with planet"));
+    caption(Frame4, "Label8", QStringLiteral("God Associated With Planet"), 240, 381);
+    lblGodWithPlanet = value(Frame4, "lblGodWithPlanet", 3240, 381, false,
+                             QStringLiteral("God associated with planet"));
+    caption(Frame4, "Label9", QStringLiteral("Color Associated With Planet"), 240, 712);
+    lblColorWithPlanet = value(Frame4, "lblColorWithPlanet", 3240, 712, false,
+                               QStringLiteral("Color associated with planet"));
+    caption(Frame4, "Label4", QStringLiteral("Your Favorable Planet is"), 240, 1043);
+    lblFavorablePlanet = value(Frame4, "lblFavorablePlanet", 3240, 1043, false,
+                               QStringLiteral("Your favorable planet"));
+    caption(Frame4, "Label18", QStringLiteral("Alternative Names"), 240, 1374);
+    lblAlternativeNameWithPlanet = value(Frame4, "lblAlternativeNameWithPlanet", 3240, 1374, false,
+                                         QStringLiteral("Alternative names of the planet's rune"));
+    caption(Frame4, "Label22", QStringLiteral("Keywords"), 240, 1710);
+    lblKeywardsWithPlanet = wrappingValue(Frame4, "lblKeywardsWithPlanet",
+                                          twRect(3240, 1705, 4635, 420),
+                                          QStringLiteral("Keywords of the planet's rune"));
+    caption(Frame4, "Label24", QStringLiteral("Characteristics"), 240, 2040);
+    txtAboutYourRuneStoneWithPlanet =
+        pane(Frame4, "txtAboutYourRuneStoneWithPlanet", twRect(240, 2280, 7335, 735), true,
+             QStringLiteral("About the planet's rune stone"));
+    picStonewithplanet = pictureBox(Frame4, "picStonewithplanet", twRect(7920, 750, 1695, 2265),
+                                    QStringLiteral("Planet rune stone picture"));
+
+    // The hexagram panes, two on tab 0 and two on tab 2.
+    const QString hexagramCaption = QStringLiteral("Corresponding IChing Hexagram");
+    for (int i = 0; i < 2; ++i) {
+        QWidget* page = i == 0 ? Frame1 : Frame4;
+        const QByteArray name = "Label1(" + QByteArray::number(i) + ')';
+        QLabel* l = caption(page, name.constData(), hexagramCaption, 240, 3050);
+        l->setPalette(page->palette());  // in the window's own text colour
+        Label1[static_cast<std::size_t>(i)] = l;
+    }
+    for (int m = 0; m < 4; ++m) {
+        QWidget* page = m < 2 ? Frame1 : Frame4;
+        const int top = m % 2 == 0 ? 3360 : 4800;
+        const QByteArray pic = "picIching(" + QByteArray::number(m) + ')';
+        const QByteArray txt = "txtIching(" + QByteArray::number(m) + ')';
+        const QString which = (m < 2 ? QStringLiteral("Sign rune hexagram %1")
+                                     : QStringLiteral("Planet rune hexagram %1"))
+                                  .arg(m % 2 + 1);
+        picIching[static_cast<std::size_t>(m)] =
+            pictureBox(page, pic.constData(), twRect(240, top, 1215, 1155), which);
+        txtIching[static_cast<std::size_t>(m)] =
+            pane(page, txt.constData(), twRect(1680, top, 7935, 1155), false, which);
+    }
+
+    fraFullBrand = plainFrame(client, "fraFullBrand", twRect(0, 7050, 7185, 855));
+    const brand::PromoLabels promo = brand::promoLabels(fraFullBrand, twRect(120, 120, 6945, 615));
+    lblFullBrand = promo.lblFullBrand;
+    lblCobrand = promo.lblCobrand;
+
+    cmdPrint = button(client, "cmdPrint", QStringLiteral("&Print"), twRect(7200, 7200, 1260, 465));
+    cmdBack = button(client, "cmdBack", QStringLiteral("&Back"), twRect(8520, 7200, 1260, 465));
+    connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+
+    setTabOrder(SSTab1, txtAboutYourRuneStone);
+    setTabOrder(txtAboutYourRuneStone, txtIching[0]);
+    setTabOrder(txtIching[0], txtIching[1]);
+    setTabOrder(txtIching[1], cmdPrint);
+    setTabOrder(cmdPrint, cmdBack);
+
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+frmDisplay::~frmDisplay() = default;
+
+void frmDisplay::Form_Load() { SSTab1->setCurrentIndex(0); }
+
+void frmDisplay::Form_Unload() {
+    // Back and a shutdown already under way unload this window without ending the program.
+    if (backInProgress_ || owner_.shuttingDown()) return;
+    modHelp::UnloadAllAndEnd(owner_);
+}
+
+void frmDisplay::closeEvent(QCloseEvent* e) {
+    e->accept();
+    owner_.unloadDisplay();
+}
+
+void frmDisplay::cmdBack_Click() {
+    backInProgress_ = true;
+    owner_.unloadDisplay();
+    frmMain& main = owner_.main();
+    main.show();
+    main.activateWindow();
+}
+
+void frmDisplay::cmdPrint_Click() {
+    // The report window is not part of the program yet.
+}
+
+void frmDisplay::showCentred() {
+    ensurePolished();
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    activateWindow();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "app/ui.h"
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class ImageList;
+class WindowOwner;
+
+// The window that shows a reading on three tabs. It holds no reading logic: the generate
+// command fills every field before the window is shown. Back unloads it, so each reading fills a
+// freshly loaded window.
+class frmDisplay : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmDisplay(WindowOwner& owner);
+    ~frmDisplay() override;
+
+    void Form_Load();
+    void Form_Unload();
+    void cmdBack_Click();
+    void cmdPrint_Click();
+
+    // Shows the window in the middle of the screen.
+    void showCentred();
+
+    QFrame* Frame2;
+    QLabel* Label61;
+    QTabWidget* SSTab1;
+    QWidget* Frame1;
+    QWidget* Frame3;
+    QWidget* Frame4;
+    QFrame* fraFullBrand;
+    QLabel* lblFullBrand;
+    QLabel* lblCobrand;
+    QPushButton* cmdPrint;
+    QPushButton* cmdBack;
+
+    // Tab 0: the sign's rune.
+    ui::AutoSizeLabel* lblCorrespondingRuneStone;
+    ui::AutoSizeLabel* lblAlternativeName;
+    ui::AutoSizeLabel* lblFavorableColor;
+    ui::AutoSizeLabel* lblNordicGod;
+    QLabel* lblKeywards;
+    QPlainTextEdit* txtAboutYourRuneStone;
+    QLabel* picStone;
+
+    // Tab 1: the sun sign.
+    ui::AutoSizeLabel* lblSunSign;
+    ui::AutoSizeLabel* lblSunSignElement;
+    ui::AutoSizeLabel* lblSunSignNumber;
+    ui::AutoSizeLabel* lblSunSignColor;
+    ui::AutoSizeLabel* lblSunSignDay;
+    ui::AutoSizeLabel* lblSunSignCompatibility;
+    ui::AutoSizeLabel* lblSunSignBirthStone;
+    ui::AutoSizeLabel* lblSunSignQuality;
+    QLabel* lblSunSignFamousPersonBorn;
+    QPlainTextEdit* txtSunSignPositiveTraits;
+    QPlainTextEdit* txtSunSignNegativeTraits;
+    QLabel* picSunSign;
+    QLabel* Label19;  // the "Lucky Color" caption
+
+    // Tab 2: the favourable planet's rune.
+    ui::AutoSizeLabel* lblStoneWithPlanet;
+    ui::AutoSizeLabel* lblGodWithPlanet;
+    ui::AutoSizeLabel* lblColorWithPlanet;
+    ui::AutoSizeLabel* lblFavorablePlanet;
+    ui::AutoSizeLabel* lblAlternativeNameWithPlanet;
+    QLabel* lblKeywardsWithPlanet;
+    QPlainTextEdit* txtAboutYourRuneStoneWithPlanet;
+    QLabel* picStonewithplanet;
+
+    // The hexagram panes: 0 and 1 on tab 0 (sign's rune), 2 and 3 on tab 2 (planet's rune).
+    std::array<QLabel*, 2> Label1;
+    std::array<QPlainTextEdit*, 4> txtIching;
+    std::array<QLabel*, 4> picIching;
+
+    // The 33 hexagram figures.
+    const ImageList& IMG;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    WindowOwner& owner_;
+    bool backInProgress_ = false;
+};

@@ -1,0 +1,48 @@
+#include "links/brand.h"
+
+#include <QLabel>
+
+#include "app/ui.h"
+
+namespace brand {
+
+QString bannerText() {
+    return QStringLiteral(
+               "Join the Kelvaro Velmora discussion board and share your readings with other "
+               "rune readers. Visit it now at %1")
+        .arg(QLatin1String(kSiteAddress));
+}
+
+QString fullBrandText() {
+    return QStringLiteral(
+        "Home Business Opportunity. Start your own Internet business and make money online. "
+        "Get this software fully branded for your website. Click here for more details.");
+}
+
+QString coBrandText() {
+    // The caption's doubled ampersand shows as one; a label shows its text as it stands.
+    return QStringLiteral(
+        "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+        "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
+        "co-branding.");
+}
+
+QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                  double points, bool underline, bool opaque) {
+    QLabel* l = ui::label(parent, name, text, geometry, ui::font(points, true, underline), ui::kGreen);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setWordWrap(true);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setAccessibleName(text);
+    if (opaque) ui::makeWhite(l);
+    return l;
+}
+
+PromoLabels promoLabels(QWidget* frame, const QRect& geometry) {
+    QLabel* full = linkLabel(frame, "lblFullBrand", fullBrandText(), geometry, 8.25, true, true);
+    QLabel* co = linkLabel(frame, "lblCobrand", coBrandText(), geometry, 8.25, true, true);
+    full->raise();
+    return {full, co};
+}
+
+}  // namespace brand

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The maker's banner and the two promotional labels that several windows carry.
+namespace brand {
+
+// The maker's web site, as people type it.
+inline constexpr const char* kSiteAddress = "www.kelvarovelmora.com";
+
+QString bannerText();
+QString fullBrandText();
+QString coBrandText();
+
+// A banner or promotional label: centred, green, underlined where asked, with a hand cursor.
+QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                  double points, bool underline, bool opaque);
+
+struct PromoLabels {
+    QLabel* lblFullBrand;
+    QLabel* lblCobrand;
+};
+// The two promotional labels, stacked on one spot inside `frame`; lblFullBrand lies in front.
+PromoLabels promoLabels(QWidget* frame, const QRect& geometry);
+
+}  // namespace brand

@@ -1,0 +1,237 @@
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+
+#include "app/ui.h"
+#include "guifixture.h"
+
+namespace {
+
+using platform::MessageIcon;
+
+const QString kTitle = QStringLiteral("Kelvaro Velmora");
+const QString kAlphabet = QStringLiteral("Please Enter Only Alphabet !");
+const QString kName = QStringLiteral("Please Enter Your Name !");
+const QString kDate = QStringLiteral("Please Enter Correct Date Of Birth");
+
+class MainWindow : public GuiTest {};
+
+TEST_F(MainWindow, OpensWithEmptyNameAndTheListsPreset) {
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Kelvaro Velmora v1.15"));
+    EXPECT_EQ(main->centralWidget()->size(), QSize(490, 322));
+    EXPECT_TRUE(main->txtName->text().isEmpty());
+    EXPECT_EQ(main->cmbDate->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(main->cmbMonth->currentText(), QStringLiteral("January"));
+    EXPECT_EQ(main->cmbYear->currentText(), QStringLiteral("1900"));
+
+    ASSERT_EQ(main->cmbDate->count(), 31);
+    EXPECT_EQ(main->cmbDate->itemText(30), QStringLiteral("31"));
+    ASSERT_EQ(main->cmbMonth->count(), 12);
+    EXPECT_EQ(main->cmbMonth->itemText(11), QStringLiteral("December"));
+    ASSERT_EQ(main->cmbYear->count(), 151);
+    EXPECT_EQ(main->cmbYear->itemText(150), QStringLiteral("2050"));
+    for (QComboBox* c : {main->cmbDate, main->cmbMonth, main->cmbYear}) {
+        EXPECT_FALSE(c->isEditable()) << c->objectName().toStdString();
+        EXPECT_FALSE(c->accessibleName().isEmpty());
+    }
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
+    struct Case {
+        QWidget* w;
+        QRect rect;  // relative to the parent, in pixels
+        const char* caption;
+    } cases[] = {
+        {main->Frame1, {1, 40, 489, 185}, nullptr},
+        {main->Frame3, {120, 80, 361, 97}, "Enter Your Details"},
+        {main->txtName, {112, 16, 241, 25}, nullptr},
+        {main->cmbDate, {112, 64, 49, 21}, nullptr},
+        {main->cmbMonth, {168, 64, 105, 21}, nullptr},
+        {main->cmbYear, {280, 64, 73, 21}, nullptr},
+        {main->cmdOpen, {8, 88, 105, 89}, nullptr},
+        {main->cmdRunicAstrology, {0, 232, 409, 31}, "Generate My &Velmora Reading"},
+        {main->cmdExit, {413, 232, 76, 31}, "&Exit"},
+        {main->lblFullBrand, {8, 11, 471, 41}, nullptr},
+        {main->lblCobrand, {8, 11, 471, 41}, nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.w->geometry(), c.rect) << c.w->objectName().toStdString();
+        if (auto* b = qobject_cast<QPushButton*>(c.w); b && c.caption) {
+            EXPECT_EQ(b->text(), QString::fromUtf8(c.caption));
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(c.w); g && c.caption) {
+            EXPECT_EQ(g->title(), QString::fromUtf8(c.caption));
+        }
+    }
+    EXPECT_EQ(main->Label1->text(), QStringLiteral("Name:-"));
+    EXPECT_EQ(main->Label3->text(), QStringLiteral("Date Of Birth:-"));
+    EXPECT_TRUE(main->Label4->font().underline());
+    EXPECT_TRUE(main->Label1->font().bold());
+    EXPECT_FALSE(main->Label4->font().bold());
+    EXPECT_EQ(main->txtName->palette().color(QPalette::Text), QColor(0, 128, 0));
+    // As loaded, the co-brand label lies in front of the full-brand label.
+    const QObjectList order = main->fraFullBrand->children();
+    EXPECT_GT(order.indexOf(main->lblCobrand), order.indexOf(main->lblFullBrand));
+}
+
+TEST_F(MainWindow, TabGoesThroughTheInputsAndButtonsInOrder) {
+    QWidget* expected[] = {main->txtName, main->cmbDate, main->cmbMonth, main->cmbYear,
+                           main->cmdRunicAstrology, main->cmdOpen, main->cmdExit};
+    for (std::size_t i = 0; i + 1 < std::size(expected); ++i) {
+        QWidget* next = expected[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+        EXPECT_EQ(next, expected[i + 1]) << expected[i]->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindow, TypingMakesCapitalsAndRefusesEachOtherCharacterOnce) {
+    QTest::keyClicks(main->txtName, QStringLiteral("anna 2"));
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("ANNA "));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, kAlphabet);
+    EXPECT_EQ(platform.messages[0].title, kTitle);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
+
+    platform.messages.clear();
+    QTest::keyClicks(main->txtName, QStringLiteral("[_`zZ"));
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("ANNA ZZ"));
+    EXPECT_EQ(platform.messages.size(), 3u);
+
+    QTest::keyClick(main->txtName, Qt::Key_Backspace);
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("ANNA Z"));
+    EXPECT_EQ(platform.messages.size(), 3u);
+}
+
+TEST_F(MainWindow, PastedAndDroppedTextPassesTheSameRule) {
+    main->txtName->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("anna-2 lee"));
+    QTest::keyClick(main->txtName, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("ANNA LEE"));
+    ASSERT_EQ(messageTexts(), QStringList{kAlphabet});
+
+    // The context menu's Paste goes the same way.
+    main->txtName->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("bo"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                main->txtName->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(main->txtName, &menuEvent);
+    QMenu* menu = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+    }
+    ASSERT_NE(menu, nullptr);
+    auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("BO"));
+
+    // A drop: only the letters enter.
+    main->txtName->clear();
+    platform.messages.clear();
+    QMimeData mime;
+    mime.setText(QStringLiteral("o'neil"));
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    // Delivered straight to the box: outside a real drag the application routes no drop.
+    static_cast<QObject*>(main->txtName)->event(&drop);
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("ONEIL"));
+    EXPECT_EQ(messageTexts(), QStringList{kAlphabet});
+}
+
+TEST_F(MainWindow, EmptyNameIsReportedFirstAndTakesTheFocus) {
+    pickDate(31, 4, 1980);
+    main->cmbYear->setFocus();
+    EXPECT_FALSE(main->ValidateEntries());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, kName);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(platform.messages[0].title, kTitle);
+    EXPECT_EQ(main->focusWidget(), main->txtName);
+    EXPECT_EQ(owner->loadedDisplay(), nullptr);
+}
+
+TEST_F(MainWindow, ImpossibleDatesAreRefusedAndTheFocusStays) {
+    main->txtName->setText(QStringLiteral("ANNA"));
+    struct Case {
+        int day, month, year;
+        bool accepted;
+    } cases[] = {{31, 4, 1980, false}, {30, 4, 1980, true},  {31, 6, 1980, false},
+                 {30, 6, 1980, true},  {31, 9, 1980, false}, {30, 9, 1980, true},
+                 {31, 11, 1980, false}, {30, 11, 1980, true}, {30, 2, 1980, false},
+                 {31, 2, 1980, false}, {29, 2, 1900, true},  {29, 2, 2050, true},
+                 {31, 12, 2050, true}, {31, 1, 1900, true}};
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        pickDate(c.day, c.month, c.year);
+        main->cmbMonth->setFocus();
+        EXPECT_EQ(main->ValidateEntries(), c.accepted) << c.day << "/" << c.month;
+        if (c.accepted) {
+            EXPECT_TRUE(platform.messages.empty());
+        } else {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0].text, kDate);
+            EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
+            EXPECT_EQ(main->focusWidget(), main->cmbMonth);
+        }
+    }
+    main->txtName->setText(QStringLiteral("   "));  // spaces are not an empty name
+    pickDate(1, 1, 1900);
+    EXPECT_TRUE(main->ValidateEntries());
+}
+
+TEST_F(MainWindow, EscAnywhereAndEnterOutsideButtonsAskForAReading) {
+    struct Case {
+        QWidget* focus;
+        Qt::Key key;
+    } cases[] = {{main->txtName, Qt::Key_Return}, {main->txtName, Qt::Key_Escape},
+                 {main->cmbDate, Qt::Key_Enter},  {main->cmbMonth, Qt::Key_Return},
+                 {main->cmbYear, Qt::Key_Escape}, {main->cmdOpen, Qt::Key_Escape},
+                 {main->cmdExit, Qt::Key_Escape}};
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        c.focus->setFocus();
+        QTest::keyClick(c.focus, c.key);
+        EXPECT_EQ(messageTexts(), QStringList{kName})
+            << c.focus->objectName().toStdString() << " key " << c.key;
+    }
+    EXPECT_EQ(platform.endCalls, 0);
+}
+
+TEST_F(MainWindow, EnterOnAnotherButtonPressesThatButton) {
+    main->cmdExit->setFocus();
+    QTest::keyClick(main->cmdExit, Qt::Key_Return);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(platform.endCalls, 1);
+}
+
+TEST_F(MainWindow, ExitAndCloseEndTheProgramAtOnce) {
+    QTest::mouseClick(main->cmdExit, Qt::LeftButton);
+    EXPECT_EQ(platform.endCalls, 1);
+    EXPECT_TRUE(owner->ended());
+    EXPECT_EQ(owner->loadedMain(), nullptr);
+    EXPECT_TRUE(platform.messages.empty());
+
+    // A second run, closed with the close box (Alt+F4 sends the same close request).
+    TearDown();
+    SetUp();
+    QPointer<frmMain> window = main;
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(platform.endCalls, 2);
+    EXPECT_EQ(owner->loadedMain(), nullptr);
+    flushDeletes();
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(MainWindow, YearPlaysNoPartInTheSign) {
+    for (int year : {1900, 2050}) {
+        pickDate(15, 5, year);
+        main->DetermineSunSign();
+        EXPECT_EQ(owner->reading().SunSign, "Taurus") << year;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// Runs the program's real start-up with the real single-instance lock, answering the message
+// box itself. Prints "window" when the main window came up (and then holds the lock until its
+// standard input closes) or "refused" when another copy was found.
+#include <QApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "app/frmmain.h"
+#include "app/startup.h"
+#include "app/windowowner.h"
+#include "platform/instancelock.h"
+#include "platform/scriptedplatform.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    platform::InstanceLock lock(platform::InstanceLock::defaultPath());
+    platform::ScriptedPlatform platform;
+    platform.instanceQuery = [&lock] {
+        return lock.tryAcquire() == platform::InstanceLock::Outcome::HeldByAnother;
+    };
+    WindowOwner owner(platform);
+    StartUp(owner);
+    const bool shown = owner.loadedMain() && owner.loadedMain()->isVisible();
+    const bool refused = !platform.messages.empty() &&
+                         platform.messages[0].text == QStringLiteral("Application is already running");
+    std::printf("%s\n", shown ? "window" : refused ? "refused" : "neither");
+    std::fflush(stdout);
+    if (shown) {
+        char buffer[64];
+        while (std::fgets(buffer, sizeof buffer, stdin) != nullptr) {
+        }
+    }
+    return 0;
+}
