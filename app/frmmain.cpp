@@ -72,7 +72,7 @@ QPushButton* wrappingButton(QWidget* parent, const char* name, const QString& ca
     text->setFont(b->font());
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QHBoxLayout(b);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(text);
     b->setAccessibleName(caption);
     return b;
