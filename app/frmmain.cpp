@@ -51,21 +51,10 @@ QComboBox* dropDown(QWidget* parent, const char* name, const QRect& geometry,
     return c;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption,
-                    const QRect& geometry, double points) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    b->setFont(ui::font(points, true));
-    // Enter on a focused button presses that button, as on any desktop.
-    b->setAutoDefault(true);
-    return b;
-}
-
 // A tall button whose caption wraps over several lines.
 QPushButton* wrappingButton(QWidget* parent, const char* name, const QString& caption,
                             const QRect& geometry, double points) {
-    QPushButton* b = button(parent, name, QString(), geometry, points);
+    QPushButton* b = ui::button(parent, name, QString(), geometry, points, true);
     auto* text = new QLabel(caption, b);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
@@ -133,12 +122,12 @@ frmMain::frmMain(WindowOwner& owner)
                        headingFont, ui::kBlack);
     Label3 = ui::label(Frame3, "Label3", QStringLiteral("Date Of Birth:-"),
                        twRect(120, 1080, 1395, 195), fieldFont, ui::kBlack);
-    cmbDate = dropDown(Frame3, "cmbDate", twRect(1680, 960, 735, 315),
-                       QStringLiteral("Day of birth"));
+    cmbDate =
+        dropDown(Frame3, "cmbDate", twRect(1680, 960, 735, 315), QStringLiteral("Day of birth"));
     cmbMonth = dropDown(Frame3, "cmbMonth", twRect(2520, 960, 1575, 315),
                         QStringLiteral("Month of birth"));
-    cmbYear = dropDown(Frame3, "cmbYear", twRect(4200, 960, 1095, 315),
-                       QStringLiteral("Year of birth"));
+    cmbYear =
+        dropDown(Frame3, "cmbYear", twRect(4200, 960, 1095, 315), QStringLiteral("Year of birth"));
     // Single-line labels grow to their text where this system's font runs wider.
     for (QLabel* l : {Label1, Label4, Label5, Label6, Label3}) {
         l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
@@ -149,11 +138,12 @@ frmMain::frmMain(WindowOwner& owner)
                                             "Interpretation"),
                              twRect(120, 1320, 1575, 1335), 9);
 
-    cmdRunicAstrology = button(client, "cmdRunicAstrology",
-                               QStringLiteral("Generate My &Velmora Reading"),
-                               twRect(0, 3480, 6135, 465), 8.25);
-    cmdExit = button(client, "cmdExit", QStringLiteral("&Exit"), twRect(6195, 3480, 1140, 465),
-                     8.25);
+    // Enter on a focused button presses that button, as on any desktop.
+    cmdRunicAstrology =
+        ui::button(client, "cmdRunicAstrology", QStringLiteral("Generate My &Velmora Reading"),
+                   twRect(0, 3480, 6135, 465), 8.25, true);
+    cmdExit = ui::button(client, "cmdExit", QStringLiteral("&Exit"), twRect(6195, 3480, 1140, 465),
+                         8.25, true);
 
     fraFullBrand = frame(client, "fraFullBrand", QString(), twRect(8, 3960, 7335, 855));
     const brand::PromoLabels promo = brand::promoLabels(fraFullBrand, twRect(120, 165, 7065, 615));

@@ -37,8 +37,8 @@ QStringList sunSigns() {
 
 QStringList signStones() {
     return paths("stones",
-                 {"fehu", "uruz", "ehwaz", "algiz", "wunjo", "berkano", "tiwaz", "eihwaz",
-                  "raidho", "nauthiz", "hagalaz", "gebo"},
+                 {"fehu", "uruz", "ehwaz", "algiz", "wunjo", "berkano", "tiwaz", "eihwaz", "raidho",
+                  "nauthiz", "hagalaz", "gebo"},
                  "jpg");
 }
 
@@ -55,9 +55,7 @@ QStringList hexagramFigures() {
     return out;
 }
 
-QString icon(int size) {
-    return QStringLiteral(":/images/icon/kelvaro-velmora-%1.png").arg(size);
-}
+QString icon(int size) { return QStringLiteral(":/images/icon/kelvaro-velmora-%1.png").arg(size); }
 
 QIcon appIcon() {
     QIcon i;

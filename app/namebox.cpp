@@ -1,11 +1,11 @@
 #include "app/namebox.h"
 
 #include <QAction>
-#include <QKeySequence>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -35,8 +35,8 @@ void NameBox::keyPressEvent(QKeyEvent* e) {
     const QString text = e->text();
     // Keys that are not characters (movement, Tab, Esc, Delete, editing chords such as Ctrl+C)
     // keep their usual meaning; Esc and Tab travel on to the window.
-    const bool isCharacter = !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\b' ||
-                                                 text.at(0) == u'\r');
+    const bool isCharacter =
+        !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\b' || text.at(0) == u'\r');
     if (!isCharacter || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab ||
         e->key() == Qt::Key_Escape) {
         QLineEdit::keyPressEvent(e);

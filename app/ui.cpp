@@ -2,6 +2,7 @@
 
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 
 namespace ui {
@@ -32,6 +33,16 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
     p.setColor(QPalette::WindowText, color);
     l->setPalette(p);
     return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption,
+                    const QRect& geometry, double points, bool autoDefault) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setFont(font(points, true));
+    b->setAutoDefault(autoDefault);
+    return b;
 }
 
 void AutoSizeLabel::setText(const QString& text) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 // Small helpers shared by the windows: layout units, the program's fonts and colours, and the
@@ -15,9 +16,7 @@ class QWidget;
 namespace ui {
 
 // Window layouts are drawn in twips: 15 twips make one device-independent pixel.
-constexpr int tw(int twips) {
-    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
-}
+constexpr int tw(int twips) { return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15); }
 constexpr QRect twRect(int left, int top, int width, int height) {
     return {tw(left), tw(top), tw(width), tw(height)};
 }
@@ -39,6 +38,10 @@ void makeWhite(QWidget* w);
 // A label whose text colour and font are set in one go.
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
               const QFont& font, const QColor& color);
+
+// A bold command button. `autoDefault`: Enter on the focused button presses it.
+QPushButton* button(QWidget* parent, const char* name, const QString& caption,
+                    const QRect& geometry, double points, bool autoDefault);
 
 // A label that keeps its size fitted to its one line of text, as a caption that changes must.
 class AutoSizeLabel : public QLabel {

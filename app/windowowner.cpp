@@ -32,21 +32,18 @@ frmMain* WindowOwner::loadedMain() const { return main_; }
 
 frmDisplay* WindowOwner::loadedDisplay() const { return display_; }
 
-void WindowOwner::unloadMain() {
-    frmMain* w = main_;
+template <typename Window>
+void WindowOwner::unload(QPointer<Window>& slot) {
+    Window* w = slot;
     if (!w) return;
-    main_ = nullptr;
+    slot = nullptr;  // unloaded from here on, also for its own unload handler
     w->Form_Unload();
     retire(w);
 }
 
-void WindowOwner::unloadDisplay() {
-    frmDisplay* w = display_;
-    if (!w) return;
-    display_ = nullptr;
-    w->Form_Unload();
-    retire(w);
-}
+void WindowOwner::unloadMain() { unload(main_); }
+
+void WindowOwner::unloadDisplay() { unload(display_); }
 
 void WindowOwner::unloadAll() {
     unloadDisplay();

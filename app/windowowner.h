@@ -44,6 +44,9 @@ public:
     void markEnded() { ended_ = true; }
 
 private:
+    // Runs the window's unload handler and retires it.
+    template <typename Window>
+    void unload(QPointer<Window>& slot);
     // Hides an unloaded window and deletes it once control is back in the event loop (it may be
     // unloaded from inside one of its own handlers).
     void retire(QWidget* window);

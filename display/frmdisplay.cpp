@@ -44,17 +44,21 @@ QLabel* caption(QWidget* page, const char* name, const QString& text, int left, 
     return l;
 }
 
-// A one-line value that fits itself to its text.
-ui::AutoSizeLabel* value(QWidget* page, const char* name, int left, int top, bool headline,
-                         const QString& accessibleName) {
+// A caption and the one-line value beside it, which fits itself to its text. Positions are in
+// twips; the caption names the value for screen readers.
+ui::AutoSizeLabel* field(QWidget* page, const char* captionName, const QString& captionText,
+                         QPoint captionAt, const char* valueName, QPoint valueAt, bool headline,
+                         QLabel** captionLabel = nullptr) {
+    QLabel* c = caption(page, captionName, captionText, captionAt.x(), captionAt.y());
+    if (captionLabel) *captionLabel = c;
     auto* l = new ui::AutoSizeLabel(page);
-    l->setObjectName(QString::fromLatin1(name));
-    l->move(tw(left), tw(top));
+    l->setObjectName(QString::fromLatin1(valueName));
+    l->move(tw(valueAt.x()), tw(valueAt.y()));
     l->setFont(headline ? headlineFont() : valueFont());
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, kDarkGreen);
     l->setPalette(p);
-    l->setAccessibleName(accessibleName);
+    l->setAccessibleName(captionText);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
@@ -101,21 +105,9 @@ QLabel* pictureBox(QWidget* page, const char* name, const QRect& geometry,
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    b->setFont(ui::font(8.25, true));
-    // Neither button is the window's default: Enter and Esc start nothing here.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
 }  // namespace
 
-frmDisplay::frmDisplay(WindowOwner& owner)
-    : IMG(owner.hexagramFigures()), owner_(owner) {
+frmDisplay::frmDisplay(WindowOwner& owner) : IMG(owner.hexagramFigures()), owner_(owner) {
     setObjectName(QStringLiteral("frmDisplay"));
     setWindowTitle(ui::qs(engine::kWindowCaption));
     setWindowIcon(pictures::appIcon());
@@ -149,17 +141,14 @@ frmDisplay::frmDisplay(WindowOwner& owner)
     Frame4 = addPage("Frame4", QStringLiteral("Planet Velmora"));
 
     // Tab 0: the sign's rune and its two hexagrams.
-    caption(Frame1, "Label3", QStringLiteral("Corresponding Rune Stone"), 240, 160);
-    lblCorrespondingRuneStone =
-        value(Frame1, "lblCorrespondingRuneStone", 3240, 137, true, QStringLiteral("Rune stone"));
-    caption(Frame1, "Label16", QStringLiteral("Alternative Names"), 240, 512);
-    lblAlternativeName =
-        value(Frame1, "lblAlternativeName", 3240, 512, false, QStringLiteral("Alternative names"));
-    caption(Frame1, "Label5", QStringLiteral("Favorable Color"), 240, 864);
-    lblFavorableColor =
-        value(Frame1, "lblFavorableColor", 3240, 864, false, QStringLiteral("Favorable color"));
-    caption(Frame1, "Label6", QStringLiteral("Nordic God"), 240, 1216);
-    lblNordicGod = value(Frame1, "lblNordicGod", 3240, 1216, false, QStringLiteral("Nordic god"));
+    lblCorrespondingRuneStone = field(Frame1, "Label3", QStringLiteral("Corresponding Rune Stone"),
+                                      {240, 160}, "lblCorrespondingRuneStone", {3240, 137}, true);
+    lblAlternativeName = field(Frame1, "Label16", QStringLiteral("Alternative Names"), {240, 512},
+                               "lblAlternativeName", {3240, 512}, false);
+    lblFavorableColor = field(Frame1, "Label5", QStringLiteral("Favorable Color"), {240, 864},
+                              "lblFavorableColor", {3240, 864}, false);
+    lblNordicGod = field(Frame1, "Label6", QStringLiteral("Nordic God"), {240, 1216},
+                         "lblNordicGod", {3240, 1216}, false);
     caption(Frame1, "Label12", QStringLiteral("Keyword"), 240, 1575);
     lblKeywards = wrappingValue(Frame1, "lblKeywards", twRect(3240, 1568, 4425, 420),
                                 QStringLiteral("Keywords"));
@@ -170,28 +159,22 @@ frmDisplay::frmDisplay(WindowOwner& owner)
                           QStringLiteral("Rune stone picture"));
 
     // Tab 1: the sun sign's characteristics.
-    caption(Frame3, "Label15", QStringLiteral("Your Sun Sign"), 240, 360);
-    lblSunSign = value(Frame3, "lblSunSign", 2640, 360, true, QStringLiteral("Your sun sign"));
-    caption(Frame3, "Label11", QStringLiteral("Element"), 240, 792);
-    lblSunSignElement = value(Frame3, "lblSunSignElement", 2640, 792, false,
-                              QStringLiteral("Element"));
-    caption(Frame3, "Label23", QStringLiteral("Lucky Number"), 240, 1224);
-    lblSunSignNumber = value(Frame3, "lblSunSignNumber", 2640, 1224, false,
-                             QStringLiteral("Lucky number"));
-    Label19 = caption(Frame3, "Label19", QStringLiteral("Lucky Color"), 240, 1656);
-    lblSunSignColor = value(Frame3, "lblSunSignColor", 2640, 1656, false,
-                            QStringLiteral("Lucky color"));
-    caption(Frame3, "Label21", QStringLiteral("Lucky Day"), 240, 2088);
-    lblSunSignDay = value(Frame3, "lblSunSignDay", 2640, 2088, false, QStringLiteral("Lucky day"));
-    caption(Frame3, "Label17", QStringLiteral("Compatibility"), 240, 2520);
-    lblSunSignCompatibility = value(Frame3, "lblSunSignCompatibility", 2640, 2520, false,
-                                    QStringLiteral("Compatibility"));
-    caption(Frame3, "Label27", QStringLiteral("Birthstone"), 240, 2952);
-    lblSunSignBirthStone = value(Frame3, "lblSunSignBirthStone", 2640, 2952, false,
-                                 QStringLiteral("Birthstone"));
-    caption(Frame3, "Label29", QStringLiteral("Quality"), 240, 3390);
-    lblSunSignQuality = value(Frame3, "lblSunSignQuality", 2640, 3390, false,
-                              QStringLiteral("Quality"));
+    lblSunSign = field(Frame3, "Label15", QStringLiteral("Your Sun Sign"), {240, 360}, "lblSunSign",
+                       {2640, 360}, true);
+    lblSunSignElement = field(Frame3, "Label11", QStringLiteral("Element"), {240, 792},
+                              "lblSunSignElement", {2640, 792}, false);
+    lblSunSignNumber = field(Frame3, "Label23", QStringLiteral("Lucky Number"), {240, 1224},
+                             "lblSunSignNumber", {2640, 1224}, false);
+    lblSunSignColor = field(Frame3, "Label19", QStringLiteral("Lucky Color"), {240, 1656},
+                            "lblSunSignColor", {2640, 1656}, false, &Label19);
+    lblSunSignDay = field(Frame3, "Label21", QStringLiteral("Lucky Day"), {240, 2088},
+                          "lblSunSignDay", {2640, 2088}, false);
+    lblSunSignCompatibility = field(Frame3, "Label17", QStringLiteral("Compatibility"), {240, 2520},
+                                    "lblSunSignCompatibility", {2640, 2520}, false);
+    lblSunSignBirthStone = field(Frame3, "Label27", QStringLiteral("Birthstone"), {240, 2952},
+                                 "lblSunSignBirthStone", {2640, 2952}, false);
+    lblSunSignQuality = field(Frame3, "Label29", QStringLiteral("Quality"), {240, 3390},
+                              "lblSunSignQuality", {2640, 3390}, false);
     {
         QLabel* l = ui::label(Frame3, "Label31",
                               QStringLiteral("Famous Personalities born under this sign"),
@@ -203,36 +186,32 @@ frmDisplay::frmDisplay(WindowOwner& owner)
         wrappingValue(Frame3, "lblSunSignFamousPersonBorn", twRect(2640, 3960, 5820, 435),
                       QStringLiteral("Famous personalities born under this sign"));
     caption(Frame3, "Label13", QStringLiteral("Positive Traits"), 240, 4440);
-    txtSunSignPositiveTraits = pane(Frame3, "txtSunSignPositiveTraits",
-                                    twRect(240, 4680, 4575, 1335), true,
-                                    QStringLiteral("Positive traits"));
+    txtSunSignPositiveTraits =
+        pane(Frame3, "txtSunSignPositiveTraits", twRect(240, 4680, 4575, 1335), true,
+             QStringLiteral("Positive traits"));
     caption(Frame3, "Label2", QStringLiteral("Negative Traits"), 5055, 4440);
-    txtSunSignNegativeTraits = pane(Frame3, "txtSunSignNegativeTraits",
-                                    twRect(5040, 4680, 4560, 1335), true,
-                                    QStringLiteral("Negative traits"));
+    txtSunSignNegativeTraits =
+        pane(Frame3, "txtSunSignNegativeTraits", twRect(5040, 4680, 4560, 1335), true,
+             QStringLiteral("Negative traits"));
     picSunSign = pictureBox(Frame3, "picSunSign", twRect(6585, 480, 3030, 3030),
                             QStringLiteral("Sun sign picture"));
 
     // Tab 2: the favourable planet, its rune and the rune's two hexagrams.
-    caption(Frame4, "Label7", QStringLiteral("Stone Associated With Planet"), 240, 50);
-    lblStoneWithPlanet = value(Frame4, "lblStoneWithPlanet", 3240, 27, true,
-                               QStringLiteral("Stone associated with planet"));
-    caption(Frame4, "Label8", QStringLiteral("God Associated With Planet"), 240, 381);
-    lblGodWithPlanet = value(Frame4, "lblGodWithPlanet", 3240, 381, false,
-                             QStringLiteral("God associated with planet"));
-    caption(Frame4, "Label9", QStringLiteral("Color Associated With Planet"), 240, 712);
-    lblColorWithPlanet = value(Frame4, "lblColorWithPlanet", 3240, 712, false,
-                               QStringLiteral("Color associated with planet"));
-    caption(Frame4, "Label4", QStringLiteral("Your Favorable Planet is"), 240, 1043);
-    lblFavorablePlanet = value(Frame4, "lblFavorablePlanet", 3240, 1043, false,
-                               QStringLiteral("Your favorable planet"));
-    caption(Frame4, "Label18", QStringLiteral("Alternative Names"), 240, 1374);
-    lblAlternativeNameWithPlanet = value(Frame4, "lblAlternativeNameWithPlanet", 3240, 1374, false,
-                                         QStringLiteral("Alternative names of the planet's rune"));
+    lblStoneWithPlanet = field(Frame4, "Label7", QStringLiteral("Stone Associated With Planet"),
+                               {240, 50}, "lblStoneWithPlanet", {3240, 27}, true);
+    lblGodWithPlanet = field(Frame4, "Label8", QStringLiteral("God Associated With Planet"),
+                             {240, 381}, "lblGodWithPlanet", {3240, 381}, false);
+    lblColorWithPlanet = field(Frame4, "Label9", QStringLiteral("Color Associated With Planet"),
+                               {240, 712}, "lblColorWithPlanet", {3240, 712}, false);
+    lblFavorablePlanet = field(Frame4, "Label4", QStringLiteral("Your Favorable Planet is"),
+                               {240, 1043}, "lblFavorablePlanet", {3240, 1043}, false);
+    lblAlternativeNameWithPlanet =
+        field(Frame4, "Label18", QStringLiteral("Alternative Names"), {240, 1374},
+              "lblAlternativeNameWithPlanet", {3240, 1374}, false);
     caption(Frame4, "Label22", QStringLiteral("Keywords"), 240, 1710);
-    lblKeywardsWithPlanet = wrappingValue(Frame4, "lblKeywardsWithPlanet",
-                                          twRect(3240, 1705, 4635, 420),
-                                          QStringLiteral("Keywords of the planet's rune"));
+    lblKeywardsWithPlanet =
+        wrappingValue(Frame4, "lblKeywardsWithPlanet", twRect(3240, 1705, 4635, 420),
+                      QStringLiteral("Keywords of the planet's rune"));
     caption(Frame4, "Label24", QStringLiteral("Characteristics"), 240, 2040);
     txtAboutYourRuneStoneWithPlanet =
         pane(Frame4, "txtAboutYourRuneStoneWithPlanet", twRect(240, 2280, 7335, 735), true,
@@ -268,8 +247,11 @@ frmDisplay::frmDisplay(WindowOwner& owner)
     lblFullBrand = promo.lblFullBrand;
     lblCobrand = promo.lblCobrand;
 
-    cmdPrint = button(client, "cmdPrint", QStringLiteral("&Print"), twRect(7200, 7200, 1260, 465));
-    cmdBack = button(client, "cmdBack", QStringLiteral("&Back"), twRect(8520, 7200, 1260, 465));
+    // Neither button is the window's default: Enter and Esc start nothing here.
+    cmdPrint = ui::button(client, "cmdPrint", QStringLiteral("&Print"),
+                          twRect(7200, 7200, 1260, 465), 8.25, false);
+    cmdBack = ui::button(client, "cmdBack", QStringLiteral("&Back"), twRect(8520, 7200, 1260, 465),
+                         8.25, false);
     connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
 

@@ -29,7 +29,8 @@ QString coBrandText() {
 
 QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                   double points, bool underline, bool opaque) {
-    QLabel* l = ui::label(parent, name, text, geometry, ui::font(points, true, underline), ui::kGreen);
+    QLabel* l =
+        ui::label(parent, name, text, geometry, ui::font(points, true, underline), ui::kGreen);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setWordWrap(true);
     l->setCursor(Qt::PointingHandCursor);

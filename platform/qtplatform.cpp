@@ -14,11 +14,21 @@ MessageAnswer QtPlatform::messageBox(const QString& text, const QString& title, 
                                      MessageButtons buttons) {
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     switch (icon) {
-        case MessageIcon::None: qtIcon = QMessageBox::NoIcon; break;
-        case MessageIcon::Information: qtIcon = QMessageBox::Information; break;
-        case MessageIcon::Question: qtIcon = QMessageBox::Question; break;
-        case MessageIcon::Exclamation: qtIcon = QMessageBox::Warning; break;
-        case MessageIcon::Critical: qtIcon = QMessageBox::Critical; break;
+        case MessageIcon::None:
+            qtIcon = QMessageBox::NoIcon;
+            break;
+        case MessageIcon::Information:
+            qtIcon = QMessageBox::Information;
+            break;
+        case MessageIcon::Question:
+            qtIcon = QMessageBox::Question;
+            break;
+        case MessageIcon::Exclamation:
+            qtIcon = QMessageBox::Warning;
+            break;
+        case MessageIcon::Critical:
+            qtIcon = QMessageBox::Critical;
+            break;
     }
     const QMessageBox::StandardButtons qtButtons =
         buttons == MessageButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok;

@@ -12,15 +12,17 @@ TEST(NameKeyFilter, LettersBecomeCapitalsEditingKeysPassAndTheRestIsRefused) {
         char32_t out;
         bool refused;
     } cases[] = {
-        {U'A', U'A', false}, {U'Z', U'Z', false}, {U'a', U'A', false}, {U'z', U'Z', false},
-        {U'm', U'M', false},
-        {8, 8, false},   {13, 13, false}, {32, 32, false},  // backspace, Enter, space
-        {91, 0, true},   {92, 0, true},   {93, 0, true},    // [ \ ]
-        {94, 0, true},   {95, 0, true},   {96, 0, true},    // ^ _ `
-        {U'0', 0, true}, {U'9', 0, true}, {U'-', 0, true},  {U'\'', 0, true},
-        {64, 0, true},   {123, 0, true},  {127, 0, true},   // @ { DEL
-        {0, 0, true},    {9, 0, true},    {10, 0, true},    {27, 0, true},
-        {0xE9, 0, true}, {0xC4, 0, true}, {0x1F600, 0, true},  // accented letters, emoji
+        {U'A', U'A', false}, {U'Z', U'Z', false}, {U'a', U'A', false},
+        {U'z', U'Z', false}, {U'm', U'M', false}, {8, 8, false},
+        {13, 13, false},     {32, 32, false},                     // backspace, Enter, space
+        {91, 0, true},       {92, 0, true},       {93, 0, true},  // [ \ ]
+        {94, 0, true},       {95, 0, true},       {96, 0, true},  // ^ _ `
+        {U'0', 0, true},     {U'9', 0, true},     {U'-', 0, true},
+        {U'\'', 0, true},    {64, 0, true},       {123, 0, true},
+        {127, 0, true},  // @ { DEL
+        {0, 0, true},        {9, 0, true},        {10, 0, true},
+        {27, 0, true},       {0xE9, 0, true},     {0xC4, 0, true},
+        {0x1F600, 0, true},  // accented letters, emoji
     };
     for (const Case& c : cases) {
         const engine::KeyVerdict v = engine::FilterNameKey(c.in);

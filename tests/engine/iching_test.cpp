@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/hexagramlines.h"
+#include "split.h"
 
 namespace {
 
@@ -14,41 +15,46 @@ using engine::HexagramTable;
 using engine::IchingRuneList;
 using engine::LookupIchingPanes;
 
-std::vector<std::string_view> lines(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t br = text.find("\r\n", start);
-        out.push_back(text.substr(start, br - start));
-        if (br == std::string_view::npos) break;
-        start = br + 2;
-    }
-    return out;
-}
+std::vector<std::string_view> lines(std::string_view text) { return split(text, "\r\n"); }
 
 // Per figure position: the classical hexagram whose texts it carries, and their line counts.
 struct Shape {
     const char* name;
     std::size_t judgement, image;
 };
-constexpr Shape kShapes[33] = {
-    {"Gathering Together", 6, 4}, {"Approach", 4, 6},
-    {"Enthusiasm", 2, 7},         {"Return", 6, 7},
-    {"Modesty", 2, 5},            {"Contemplation", 3, 5},
-    {"Decrease", 7, 4},           {"Preponderance of the Small", 7, 5},
-    {"The Corners of the Mouth", 5, 4}, {"Development", 4, 4},
-    {"Work on What Has Been Spoiled", 5, 4}, {"Inner Truth", 4, 3},
-    {"Preponderance of the Great", 4, 6}, {"Increase", 3, 4},
-    {"Duration", 3, 3},           {"Shock", 5, 4},
-    {"Following", 2, 4},          {"The Joyous", 2, 4},
-    {"Before Completion", 4, 5},  {"After Completion", 4, 5},
-    {"Opposition", 1, 4},         {"The Well", 7, 3},
-    {"Difficulty at the Beginning", 4, 4}, {"Obstruction", 4, 4},
-    {"Dispersion", 4, 4},         {"Conflict", 6, 4},
-    {"Waiting", 4, 4},            {"Fellowship with Men", 4, 4},
-    {"Possession in Great Measure", 2, 4}, {"The Caldron", 2, 4},
-    {"Splitting Apart", 2, 4},    {"Coming to Meet", 2, 4},
-    {"The Taming Power of the Small", 3, 4}};
+constexpr Shape kShapes[33] = {{"Gathering Together", 6, 4},
+                               {"Approach", 4, 6},
+                               {"Enthusiasm", 2, 7},
+                               {"Return", 6, 7},
+                               {"Modesty", 2, 5},
+                               {"Contemplation", 3, 5},
+                               {"Decrease", 7, 4},
+                               {"Preponderance of the Small", 7, 5},
+                               {"The Corners of the Mouth", 5, 4},
+                               {"Development", 4, 4},
+                               {"Work on What Has Been Spoiled", 5, 4},
+                               {"Inner Truth", 4, 3},
+                               {"Preponderance of the Great", 4, 6},
+                               {"Increase", 3, 4},
+                               {"Duration", 3, 3},
+                               {"Shock", 5, 4},
+                               {"Following", 2, 4},
+                               {"The Joyous", 2, 4},
+                               {"Before Completion", 4, 5},
+                               {"After Completion", 4, 5},
+                               {"Opposition", 1, 4},
+                               {"The Well", 7, 3},
+                               {"Difficulty at the Beginning", 4, 4},
+                               {"Obstruction", 4, 4},
+                               {"Dispersion", 4, 4},
+                               {"Conflict", 6, 4},
+                               {"Waiting", 4, 4},
+                               {"Fellowship with Men", 4, 4},
+                               {"Possession in Great Measure", 2, 4},
+                               {"The Caldron", 2, 4},
+                               {"Splitting Apart", 2, 4},
+                               {"Coming to Meet", 2, 4},
+                               {"The Taming Power of the Small", 3, 4}};
 
 TEST(IchingTables, RuneListHoldsTwentyFourDistinctNames) {
     const std::set<std::string_view> distinct(IchingRuneList.begin(), IchingRuneList.end());
@@ -84,8 +90,19 @@ TEST(IchingTables, EverySlotHasTheShapeOfItsHexagramsTexts) {
 
 TEST(IchingTables, SlotsThatShareAHexagramShareItsTextsAndTitlesKeepTheirSpelling) {
     const auto& t = HexagramTable();
-    for (auto [a, b] : {std::pair{5, 6}, {16, 20}, {16, 21}, {16, 23}, {17, 22}, {13, 24},
-                        {12, 25}, {15, 26}, {14, 27}, {31, 34}, {42, 44}, {43, 47}, {18, 19}}) {
+    for (auto [a, b] : {std::pair{5, 6},
+                        {16, 20},
+                        {16, 21},
+                        {16, 23},
+                        {17, 22},
+                        {13, 24},
+                        {12, 25},
+                        {15, 26},
+                        {14, 27},
+                        {31, 34},
+                        {42, 44},
+                        {43, 47},
+                        {18, 19}}) {
         EXPECT_EQ(t[a].Judgement, t[b].Judgement) << a << " " << b;
         EXPECT_EQ(t[a].Image, t[b].Image) << a << " " << b;
     }

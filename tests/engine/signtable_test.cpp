@@ -11,6 +11,7 @@
 
 #include "engine/iching.h"
 #include "engine/sunsign.h"
+#include "split.h"
 
 namespace {
 
@@ -18,15 +19,8 @@ using engine::SignRecord;
 using engine::SignTable;
 
 std::vector<std::string> splitNames(std::string_view list) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = list.find(", ", start);
-        out.emplace_back(list.substr(start, comma - start));
-        if (comma == std::string_view::npos) break;
-        start = comma + 2;
-    }
-    return out;
+    const std::vector<std::string_view> names = split(list, ", ");
+    return {names.begin(), names.end()};
 }
 
 TEST(SignTable, RowsFollowTheSignOrderAndPicturePositions) {
@@ -44,9 +38,8 @@ TEST(SignTable, RowsFollowTheSignOrderAndPicturePositions) {
 }
 
 TEST(SignTable, PlanetRuneFieldsDependOnlyOnThePlanetRune) {
-    const std::map<std::string_view, int> pictureOf = {{"Ansuz", 1},   {"Isa", 2},
-                                                        {"Jera", 3},    {"Mannaz", 4},
-                                                        {"Perthro", 5}, {"Thurisaz", 6}};
+    const std::map<std::string_view, int> pictureOf = {
+        {"Ansuz", 1}, {"Isa", 2}, {"Jera", 3}, {"Mannaz", 4}, {"Perthro", 5}, {"Thurisaz", 6}};
     std::map<std::string_view, const SignRecord*> first;
     for (const SignRecord& row : SignTable()) {
         ASSERT_TRUE(pictureOf.count(row.PlanetRune)) << row.SignName << ": " << row.PlanetRune;
@@ -86,7 +79,8 @@ TEST(SignTable, ValuesThatFollowThePlanetOrRepeatAcrossRows) {
 TEST(SignTable, EveryRowsRunesAreKnownToTheIchingLookup) {
     for (const SignRecord& row : SignTable()) {
         const engine::IchingRunes runes = engine::IchingRuneNames(row);
-        const engine::IchingPanes panes = engine::LookupIchingPanes(runes.signRune, runes.planetRune);
+        const engine::IchingPanes panes =
+            engine::LookupIchingPanes(runes.signRune, runes.planetRune);
         for (bool filled : panes.Filled) EXPECT_TRUE(filled) << row.SignName;
         EXPECT_EQ(runes.planetRune, row.PlanetRune);
         EXPECT_EQ(runes.signRune, row.SignName == "Libra" ? "Teiwaz" : row.Rune) << row.SignName;
@@ -98,10 +92,9 @@ TEST(SignTable, LongTextsAreCleanProseOfTheirIntendedLength) {
     struct Lengths {
         int rune, positive, negative;
         std::size_t famous;
-    } lengths[] = {{590, 730, 600, 5}, {490, 760, 400, 5}, {230, 740, 530, 5},
-                   {300, 870, 610, 5}, {320, 1000, 650, 6}, {280, 510, 330, 5},
-                   {320, 720, 370, 5}, {340, 700, 540, 5}, {440, 870, 380, 7},
-                   {280, 730, 550, 7}, {450, 750, 660, 5}, {420, 680, 420, 5}};
+    } lengths[] = {{590, 730, 600, 5},  {490, 760, 400, 5}, {230, 740, 530, 5}, {300, 870, 610, 5},
+                   {320, 1000, 650, 6}, {280, 510, 330, 5}, {320, 720, 370, 5}, {340, 700, 540, 5},
+                   {440, 870, 380, 7},  {280, 730, 550, 7}, {450, 750, 660, 5}, {420, 680, 420, 5}};
     const std::map<std::string_view, int> planetText = {{"Thurisaz", 660}, {"Ansuz", 400},
                                                         {"Isa", 440},      {"Jera", 320},
                                                         {"Mannaz", 310},   {"Perthro", 370}};
@@ -111,7 +104,8 @@ TEST(SignTable, LongTextsAreCleanProseOfTheirIntendedLength) {
     };
     auto clean = [](std::string_view text) {
         return !text.empty() && text.front() != ' ' && text.back() != ' ' &&
-               text.find("  ") == std::string_view::npos && text.find('<') == std::string_view::npos;
+               text.find("  ") == std::string_view::npos &&
+               text.find('<') == std::string_view::npos;
     };
     for (std::size_t i = 0; i < 12; ++i) {
         const SignRecord& row = SignTable()[i];
@@ -132,8 +126,8 @@ TEST(SignTable, LongTextsAreCleanProseOfTheirIntendedLength) {
             ++crlf;
         }
         EXPECT_EQ(crlf, breaks);
-        for (std::string_view t : {row.PlanetRuneText, row.PositiveTraits, row.NegativeTraits,
-                                   row.FamousPeople}) {
+        for (std::string_view t :
+             {row.PlanetRuneText, row.PositiveTraits, row.NegativeTraits, row.FamousPeople}) {
             EXPECT_EQ(t.find_first_of("\r\n"), std::string_view::npos);
         }
         EXPECT_EQ(splitNames(row.FamousPeople).size(), lengths[i].famous);

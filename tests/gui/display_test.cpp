@@ -212,16 +212,11 @@ TEST_F(Reading, DisplayLayoutAndPicturesAtTheirOwnSize) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Kelvaro Velmora v1.15"));
     EXPECT_EQ(d->centralWidget()->size(), QSize(653, 528));
     const std::pair<QWidget*, QRect> places[] = {
-        {d->SSTab1, {0, 39, 653, 431}},
-        {d->cmdPrint, {480, 480, 84, 31}},
-        {d->cmdBack, {568, 480, 84, 31}},
-        {d->picStone, {531, 47, 113, 151}},
-        {d->picSunSign, {439, 32, 202, 202}},
-        {d->picStonewithplanet, {528, 50, 113, 151}},
-        {d->txtIching[0], {112, 224, 529, 77}},
-        {d->txtIching[1], {112, 320, 529, 77}},
-        {d->picIching[3], {16, 320, 81, 77}},
-        {d->txtSunSignNegativeTraits, {336, 312, 304, 89}},
+        {d->SSTab1, {0, 39, 653, 431}},         {d->cmdPrint, {480, 480, 84, 31}},
+        {d->cmdBack, {568, 480, 84, 31}},       {d->picStone, {531, 47, 113, 151}},
+        {d->picSunSign, {439, 32, 202, 202}},   {d->picStonewithplanet, {528, 50, 113, 151}},
+        {d->txtIching[0], {112, 224, 529, 77}}, {d->txtIching[1], {112, 320, 529, 77}},
+        {d->picIching[3], {16, 320, 81, 77}},   {d->txtSunSignNegativeTraits, {336, 312, 304, 89}},
     };
     for (const auto& [w, rect] : places) {
         EXPECT_EQ(w->geometry(), rect) << w->objectName().toStdString();
@@ -247,7 +242,8 @@ TEST_F(IchingLookup, UnknownNamesLeaveTheirPanesEmptyWithFigureOne) {
         EXPECT_TRUE(d.txtIching[1]->toPlainText().isEmpty());
         EXPECT_TRUE(samePicture(d.picIching[0], figure1));
         EXPECT_TRUE(samePicture(d.picIching[1], figure1));
-        EXPECT_EQ(firstLine(d.txtIching[2]), QStringLiteral("Initial Difficulty (The White Water)"));
+        EXPECT_EQ(firstLine(d.txtIching[2]),
+                  QStringLiteral("Initial Difficulty (The White Water)"));
         EXPECT_EQ(firstLine(d.txtIching[3]), QStringLiteral("Removing Obstacles (Young Thunder)"));
     }
 }

@@ -79,7 +79,7 @@ TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(MainWindow, TabGoesThroughTheInputsAndButtonsInOrder) {
-    QWidget* expected[] = {main->txtName, main->cmbDate, main->cmbMonth, main->cmbYear,
+    QWidget* expected[] = {main->txtName,           main->cmbDate, main->cmbMonth, main->cmbYear,
                            main->cmdRunicAstrology, main->cmdOpen, main->cmdExit};
     for (std::size_t i = 0; i + 1 < std::size(expected); ++i) {
         QWidget* next = expected[i]->nextInFocusChain();
@@ -159,11 +159,11 @@ TEST_F(MainWindow, ImpossibleDatesAreRefusedAndTheFocusStays) {
     struct Case {
         int day, month, year;
         bool accepted;
-    } cases[] = {{31, 4, 1980, false}, {30, 4, 1980, true},  {31, 6, 1980, false},
-                 {30, 6, 1980, true},  {31, 9, 1980, false}, {30, 9, 1980, true},
+    } cases[] = {{31, 4, 1980, false},  {30, 4, 1980, true},  {31, 6, 1980, false},
+                 {30, 6, 1980, true},   {31, 9, 1980, false}, {30, 9, 1980, true},
                  {31, 11, 1980, false}, {30, 11, 1980, true}, {30, 2, 1980, false},
-                 {31, 2, 1980, false}, {29, 2, 1900, true},  {29, 2, 2050, true},
-                 {31, 12, 2050, true}, {31, 1, 1900, true}};
+                 {31, 2, 1980, false},  {29, 2, 1900, true},  {29, 2, 2050, true},
+                 {31, 12, 2050, true},  {31, 1, 1900, true}};
     for (const Case& c : cases) {
         platform.messages.clear();
         pickDate(c.day, c.month, c.year);

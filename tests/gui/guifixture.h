@@ -34,7 +34,9 @@ protected:
         flushDeletes();
     }
 
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void flushDeletes() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     QStringList messageTexts() const {
         QStringList out;

@@ -26,9 +26,7 @@ TEST(StartUp, ASecondCopySaysSoAndEndsWithoutAWindow) {
     platform.instanceRunning = true;
     WindowOwner owner(platform);
     bool windowDuringMessage = true;
-    platform.onMessage = [&](const auto&) {
-        windowDuringMessage = owner.loadedMain() != nullptr;
-    };
+    platform.onMessage = [&](const auto&) { windowDuringMessage = owner.loadedMain() != nullptr; };
     StartUp(owner);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral("Application is already running"));

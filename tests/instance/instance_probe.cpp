@@ -21,8 +21,9 @@ int main(int argc, char* argv[]) {
     WindowOwner owner(platform);
     StartUp(owner);
     const bool shown = owner.loadedMain() && owner.loadedMain()->isVisible();
-    const bool refused = !platform.messages.empty() &&
-                         platform.messages[0].text == QStringLiteral("Application is already running");
+    const bool refused =
+        !platform.messages.empty() &&
+        platform.messages[0].text == QStringLiteral("Application is already running");
     std::printf("%s\n", shown ? "window" : refused ? "refused" : "neither");
     std::fflush(stdout);
     if (shown) {

@@ -12,6 +12,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <QPolygonF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,7 +23,7 @@ namespace {
 
 QPainterPath starPath(QPointF c, double r) {
     // Four long points and four short ones.
-    QPainterPath path;
+    QPolygonF outline;
     const double kPi = 3.14159265358979323846;
     for (int i = 0; i < 16; ++i) {
         const double a = -kPi / 2.0 + kPi * i / 8.0;
@@ -33,11 +35,10 @@ QPainterPath starPath(QPointF c, double r) {
         else
             len = r * 0.34;
         const QPointF pt = c + QPointF(std::cos(a), std::sin(a)) * len;
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
+        outline << pt;
     }
+    QPainterPath path;
+    path.addPolygon(outline);
     path.closeSubpath();
     return path;
 }

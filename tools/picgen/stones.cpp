@@ -9,6 +9,8 @@
 #include <QPen>
 #include <QTransform>
 
+#include <QPolygonF>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -87,7 +89,7 @@ double StoneShape::radiusFactor(double theta) const {
 }
 
 QPainterPath StoneShape::path(int segments) const {
-    QPainterPath path;
+    QPolygonF outline;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     for (int i = 0; i < segments; ++i) {
@@ -96,11 +98,10 @@ QPainterPath StoneShape::path(int segments) const {
         const double lx = rx * f * std::cos(t);
         const double ly = ry * f * std::sin(t);
         const QPointF pt(centre.x() + lx * c - ly * s, centre.y() + lx * s + ly * c);
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
+        outline << pt;
     }
+    QPainterPath path;
+    path.addPolygon(outline);
     path.closeSubpath();
     return path;
 }

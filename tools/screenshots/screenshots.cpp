@@ -41,7 +41,8 @@ int main(int argc, char* argv[]) {
         const char* name;
         int day, month, year;
         const char* file;
-    } readings[] = {{"ANNA LINDQVIST", 21, 3, 1980, "aries"}, {"TOMAS EKBERG", 10, 10, 1975, "libra"}};
+    } readings[] = {{"ANNA LINDQVIST", 21, 3, 1980, "aries"},
+                    {"TOMAS EKBERG", 10, 10, 1975, "libra"}};
     for (const Reading& r : readings) {
         main.txtName->setText(QString::fromLatin1(r.name));
         main.cmbDate->setCurrentIndex(r.day - 1);
@@ -52,9 +53,8 @@ int main(int argc, char* argv[]) {
         frmDisplay& d = owner.display();
         for (int tab = 0; tab < 3; ++tab) {
             d.SSTab1->setCurrentIndex(tab);
-            ok &= save(&d, out.filePath(QStringLiteral("%1-tab%2.png")
-                                            .arg(QLatin1String(r.file))
-                                            .arg(tab)));
+            ok &= save(&d, out.filePath(
+                               QStringLiteral("%1-tab%2.png").arg(QLatin1String(r.file)).arg(tab)));
         }
         d.cmdBack_Click();
     }
