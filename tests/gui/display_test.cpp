@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include "app/modhelp.h"
 #include "app/modrunicastrology.h"
 #include "app/ui.h"
 #include "engine/iching.h"
@@ -204,6 +205,16 @@ TEST_F(Reading, ClosingTheDisplayWindowEndsTheProgramButEnterAndEscDoNothing) {
     EXPECT_TRUE(owner->ended());
     EXPECT_EQ(owner->loadedDisplay(), nullptr);
     EXPECT_EQ(owner->loadedMain(), nullptr);
+}
+
+TEST_F(Reading, AShutdownUnloadsTheDisplayWindowWithoutStartingASecondOne) {
+    frmDisplay* d = generate(QStringLiteral("ANNA"), 21, 3, 1980);
+    ASSERT_NE(d, nullptr);
+    modHelp::UnloadAllAndEnd(*owner);
+    EXPECT_EQ(platform.endCalls, 1);
+    EXPECT_EQ(owner->loadedDisplay(), nullptr);
+    EXPECT_EQ(owner->loadedMain(), nullptr);
+    EXPECT_FALSE(d->isVisible());
 }
 
 TEST_F(Reading, DisplayLayoutAndPicturesAtTheirOwnSize) {
