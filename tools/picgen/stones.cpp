@@ -188,7 +188,7 @@ QImage renderStone(const QSize& size, const StoneShape& shape, const StoneLook& 
                 const double gy = (height(px, py + dh) - height(px, py - dh)) / (2 * dh);
                 const Vec3 n = normalised({-gx, -gy, 1.0});
                 const double diffuse = std::max(0.0, dot(n, light));
-                const double spec = std::pow(std::max(0.0, dot(n, halfway)), 26.0);
+                const double specular = std::pow(std::max(0.0, dot(n, halfway)), 26.0);
 
                 // Surface colour: mottled between the two tones, fine grain,
                 // scattered mineral specks.
@@ -226,7 +226,7 @@ QImage renderStone(const QSize& size, const StoneShape& shape, const StoneLook& 
                 }
 
                 const double shade = 0.30 + 0.88 * diffuse;
-                const double sheen = 0.20 * spec;
+                const double sheen = 0.20 * specular;
                 const double cr = std::clamp(255.0 * (sr * shade + sheen), 0.0, 255.0);
                 const double cg = std::clamp(255.0 * (sg * shade + sheen), 0.0, 255.0);
                 const double cb = std::clamp(255.0 * (sb * shade + sheen), 0.0, 255.0);
