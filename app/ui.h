@@ -25,7 +25,7 @@ constexpr QRect twRect(int left, int top, int width, int height) {
 QFont font(double points, bool bold = false, bool underline = false);
 inline QFont plainFont() { return font(8.25); }
 
-inline const QColor kGreen{0, 128, 0};
+inline const QColor kGreen{0, 128, 0};  // the dark green of every value and entry
 inline const QColor kBlack{0, 0, 0};
 
 inline QString qs(std::string_view s) {

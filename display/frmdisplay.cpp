@@ -22,7 +22,6 @@ using ui::twRect;
 
 namespace {
 
-const QColor kDarkGreen{0, 128, 0};
 
 QFont captionFont() { return ui::font(8.25, true, true); }
 QFont valueFont() { return ui::font(8.25, true); }
@@ -56,7 +55,7 @@ ui::AutoSizeLabel* field(QWidget* page, const char* captionName, const QString& 
     l->move(tw(valueAt.x()), tw(valueAt.y()));
     l->setFont(headline ? headlineFont() : valueFont());
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, kDarkGreen);
+    p.setColor(QPalette::WindowText, ui::kGreen);
     l->setPalette(p);
     l->setAccessibleName(captionText);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -66,7 +65,7 @@ ui::AutoSizeLabel* field(QWidget* page, const char* captionName, const QString& 
 // A value in a fixed box two lines high, in which the text wraps.
 QLabel* wrappingValue(QWidget* page, const char* name, const QRect& geometry,
                       const QString& accessibleName) {
-    QLabel* l = ui::label(page, name, QString(), geometry, valueFont(), kDarkGreen);
+    QLabel* l = ui::label(page, name, QString(), geometry, valueFont(), ui::kGreen);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setAccessibleName(accessibleName);
@@ -87,7 +86,7 @@ QPlainTextEdit* pane(QWidget* page, const char* name, const QRect& geometry, boo
     t->setTabChangesFocus(true);
     QPalette p = t->palette();
     p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, kDarkGreen);
+    p.setColor(QPalette::Text, ui::kGreen);
     t->setPalette(p);
     t->setAccessibleName(accessibleName);
     return t;
