@@ -22,7 +22,6 @@ using ui::twRect;
 
 namespace {
 
-
 QFont captionFont() { return ui::font(8.25, true, true); }
 QFont valueFont() { return ui::font(8.25, true); }
 QFont headlineFont() { return ui::font(9.75, true); }
