@@ -8,373 +8,373 @@ namespace content {
 const std::array<HexagramTexts, 33> kHexagramTexts = {{
     // 1 Gathering Together
     {
-        "Gathering Together. People come together around a leader and a shared purpose.\r\n"
-        "Such a gathering needs a centre that is worthy of it, or it falls apart again.\r\n"
-        "Honour what holds the group together, as the old kings honoured their ancestors.\r\n"
-        "Seek out the person who can lead, and let the meeting be open and sincere.\r\n"
-        "A generous offering made at this time brings good fortune.\r\n"
-        "It is favourable to set out together on a clear undertaking.",
-        "The lake rises above the earth, and its waters gather in one place.\r\n"
-        "Where much water collects, it may break its banks without warning.\r\n"
-        "So the wise person keeps tools and defences in good order.\r\n"
-        "Prepared for the unexpected, they meet trouble before it can take them by surprise."
+        "Gathering Together. People assemble around a leader and a purpose they share.\r\n"
+        "A crowd needs a center worthy of it to hold it together, or it soon scatters again.\r\n"
+        "Respect whatever binds the group, as rulers long ago revered their forebears.\r\n"
+        "Look for someone able to lead, and keep the meeting honest and open.\r\n"
+        "Give freely now, and the gift will come back to you as good fortune.\r\n"
+        "A plan pursued jointly, with a clear aim, has every chance of success.",
+        "A lake sits on the land, and water from all around collects in it.\r\n"
+        "Where so much water pools, a flood can burst out with no warning at all.\r\n"
+        "When many people gather, keep your gear mended and your safeguards ready.\r\n"
+        "Then a sudden turn of events finds you prepared instead of caught off guard."
     },
     // 2 Approach
     {
-        "Approach. A time of growth is coming, and the stronger forces draw near.\r\n"
-        "Great success is possible for one who stays steady and upright.\r\n"
-        "Use the season well, for every spring turns towards autumn in the end.\r\n"
-        "By the eighth month the tide will turn, so act while the favour lasts.",
-        "The earth stands above the lake, high ground along the water's edge.\r\n"
-        "From the shore the land looks down upon the water and draws close to it.\r\n"
-        "So the wise person comes near to others with a care that never runs dry.\r\n"
-        "Their wish to teach is as deep and patient as the lake itself.\r\n"
-        "Their tolerance is as wide as the earth, which shuts out no one.\r\n"
-        "They support and protect the people without setting any limit."
+        "Approach. Things are on the rise, and strength is coming closer by the day.\r\n"
+        "Hold to a steady, honest course and this can turn out very well indeed.\r\n"
+        "Make good use of the season, since every spring leads on toward autumn.\r\n"
+        "In the eighth month the tide will turn, so act while conditions are kind.",
+        "The earth rises above the lake, a bank of high ground at the water's edge.\r\n"
+        "From the shore, the land leans over the water and comes close to it.\r\n"
+        "Come close to others in the same way, with a care that does not run out.\r\n"
+        "Let your willingness to teach be as deep and patient as the lake.\r\n"
+        "Let your acceptance be as broad as the earth, which turns no one away.\r\n"
+        "Stand by the people who rely on you, and shelter them without counting the cost."
     },
     // 3 Enthusiasm
     {
-        "Enthusiasm. A shared eagerness moves people easily and makes much possible.\r\n"
-        "It is favourable to appoint helpers and to set armies, or plans, in motion.",
-        "Thunder rises out of the earth, and its sound rolls across the land.\r\n"
-        "After the long stillness of winter, the first storm wakes every living thing.\r\n"
-        "Its release of pent-up force brings relief and a sense of joy.\r\n"
-        "So the ancient kings made music to honour what is good and worthy.\r\n"
-        "They offered it to the highest power with solemn and heartfelt feeling.\r\n"
-        "They shared it in remembrance of their ancestors.\r\n"
-        "The wise person learns that true feeling, rightly expressed, unites people."
+        "Enthusiasm. When eagerness is shared, people move easily and much becomes possible.\r\n"
+        "Now is the moment to enlist helpers and to get your forces, or your plans, moving.",
+        "Thunder bursts up from the ground, and its rumble travels across the land.\r\n"
+        "After the long hush of winter, the first storm stirs every living thing awake.\r\n"
+        "Tension held in for months breaks loose, and with it come relief and gladness.\r\n"
+        "Long ago, rulers answered such moments with music that celebrated worthy deeds.\r\n"
+        "They played it with solemn devotion before the highest power.\r\n"
+        "And they played it in memory of those who came before them.\r\n"
+        "Feeling that is honestly expressed has this power to bring people together."
     },
     // 4 Return
     {
-        "Return. After a time of decline the light comes back, and things turn for the better.\r\n"
-        "The movement is natural and unforced, so going out and coming in bring no harm.\r\n"
-        "Friends arrive, and nothing they do is a mistake.\r\n"
-        "The way leads back and forth, and the turn comes on the seventh day.\r\n"
-        "Renewal cannot be hurried; it follows its own rhythm.\r\n"
-        "It is favourable to have somewhere to go.",
-        "Thunder lies deep within the earth, resting at the turn of the year.\r\n"
-        "The new force has only begun to stir and must not be disturbed.\r\n"
-        "So at the winter solstice the old kings closed the passes.\r\n"
-        "Merchants and travellers stayed where they were, and nobody went out.\r\n"
-        "The ruler himself did not tour the provinces at that time.\r\n"
-        "A beginning is fragile and needs rest to grow strong.\r\n"
-        "The wise person gives a fresh start quiet and time, and does not force it."
+        "Return. After a time of decline, the light comes back and things begin to improve.\r\n"
+        "The change is natural, not forced, and your comings and goings meet no harm.\r\n"
+        "Friends gather again, and nothing about their arrival is amiss.\r\n"
+        "The path runs out and back, and on the seventh day it turns for home.\r\n"
+        "Renewal keeps its own rhythm and cannot be rushed.\r\n"
+        "Now it helps to have a place to head for.",
+        "Thunder sleeps deep inside the earth as the year reaches its turning point.\r\n"
+        "The new energy is barely awake, and it should be left undisturbed.\r\n"
+        "In ancient times the frontier gates were shut at midwinter.\r\n"
+        "Traders and travelers stayed at home, and the roads lay empty.\r\n"
+        "Even the ruler stayed in his palace rather than inspect his lands.\r\n"
+        "Anything newly begun is delicate and needs rest to gain strength.\r\n"
+        "Give a fresh start quiet and patience, and let it grow at its own pace."
     },
     // 5 Modesty
     {
-        "Modesty. The modest person succeeds, because they ask for no more than is due.\r\n"
-        "The wise person carries things through to the end and does not boast of them.",
-        "Within the earth there is a mountain, high yet hidden below the plain.\r\n"
-        "The mountain's height is put in service of the low land around it.\r\n"
-        "So the wise person takes from what is too much and adds to what is too little.\r\n"
-        "They weigh things fairly and give each its proper share.\r\n"
-        "In this way they bring balance to all they are responsible for."
+        "Modesty. Those who ask for no more than their due find that things go well for them.\r\n"
+        "Finish what you begin, and let the work speak for itself without boasting.",
+        "A mountain lies hidden inside the earth, lofty yet out of sight beneath the plain.\r\n"
+        "Its height serves to fill and raise the low country that surrounds it.\r\n"
+        "Cut back wherever there is excess, and make good wherever there is want.\r\n"
+        "Measure fairly, so that each person and each thing receives what is fitting.\r\n"
+        "Such evenhandedness brings balance to whatever is in your care."
     },
     // 6 Contemplation
     {
-        "Contemplation. Like a priest who has washed before the rite, be fully present.\r\n"
-        "Sincere and dignified inner attention is seen by others, and they look up in trust.\r\n"
-        "Lead by what you are, not by force, and people will follow of their own accord.",
-        "The wind blows over the earth and reaches into every corner of it.\r\n"
-        "Nothing on the ground is left untouched by its passing.\r\n"
-        "So the kings of old travelled through the regions of the land.\r\n"
-        "They looked closely at the lives of the people and then gave teaching.\r\n"
-        "The wise person learns to observe first and only then to guide others."
+        "Contemplation. Be wholly present, like one ready for a sacred rite not yet begun.\r\n"
+        "Others notice a calm and sincere mind, and their confidence in you grows.\r\n"
+        "Lead by example rather than pressure, and people will gladly go along.",
+        "Wind sweeps across the land and finds its way into every hollow.\r\n"
+        "Whatever stands on the ground feels it go by.\r\n"
+        "Rulers of long ago made journeys to see every part of their realm.\r\n"
+        "They watched how ordinary people lived, and only then offered guidance.\r\n"
+        "Look carefully before you advise, and your advice will fit those who hear it."
     },
     // 7 Decrease
     {
-        "Decrease. Giving something up, when done with sincerity, brings great good fortune.\r\n"
-        "There is no blame in it, and one may remain firm and steady.\r\n"
-        "It is favourable to undertake something in this spirit.\r\n"
-        "Even when means are scarce, a small offering made with a true heart is enough.\r\n"
-        "Two simple bowls of food may serve for the rite.\r\n"
-        "What matters is the inner attitude, not the outward show.\r\n"
-        "Lessen what is below to strengthen what is above, but do it without resentment.",
-        "At the foot of the mountain lies the lake, and its water seeps away.\r\n"
-        "The lake loses something, yet the mountain is enriched by its moisture.\r\n"
-        "So the wise person restrains anger and holds back unruly desire.\r\n"
-        "By lessening the lower impulses, they strengthen the higher life."
+        "Decrease. Letting something go, if it is done honestly, leads to great good fortune.\r\n"
+        "Nothing about it is wrong, and you can hold steadily to this course.\r\n"
+        "Any task you begin in this frame of mind can prosper.\r\n"
+        "When resources are thin, a modest gift from the heart is all that is needed.\r\n"
+        "A pair of plain dishes is offering enough for the ceremony.\r\n"
+        "It is the spirit behind the act that counts, not its display.\r\n"
+        "Take from below to build up what is above, and do it without bitterness.",
+        "A lake lies below the mountain, and its water slowly rises off as mist.\r\n"
+        "The lake grows smaller, but the slopes above turn green from what it gives.\r\n"
+        "Likewise, keep your temper in check and rein in your cravings.\r\n"
+        "Giving up some of your baser urges leaves more room for what is best in you."
     },
     // 8 Preponderance of the Small
     {
-        "Preponderance of the Small. Success comes through care with small things.\r\n"
-        "It is favourable to stay firm and to remain within your proper limits.\r\n"
-        "Small matters may be undertaken, but great matters should be left alone.\r\n"
-        "The flying bird brings a message: do not strive upward, stay below.\r\n"
-        "A bird that climbs too high finds no place to rest.\r\n"
-        "Keeping low and close to the ground brings great good fortune.\r\n"
-        "This is a time for modesty and attention to detail, not for grand plans.",
-        "Thunder sounds over the mountain, closer than usual, yet its roll is brief.\r\n"
-        "The voice of the storm comes near but does not strike with full force.\r\n"
-        "So the wise person leans a little towards too much reverence in conduct.\r\n"
-        "In grief they lean towards too much sorrow, in spending towards thrift.\r\n"
-        "In small things they choose to do a little more than custom asks."
+        "Preponderance of the Small. Attention to little things is what brings success now.\r\n"
+        "Stay steady, and keep inside the limits that suit your position.\r\n"
+        "Modest tasks may go ahead; leave large ambitions for another day.\r\n"
+        "Learn from a bird on the wing: for now it is wiser to come down than to climb.\r\n"
+        "Fly too high, and there is nowhere left to land.\r\n"
+        "Staying low, near the ground, leads to great good fortune.\r\n"
+        "This is a season for humility and fine detail, not for sweeping schemes.",
+        "Thunder rumbles over the mountaintop, nearer than usual, but it soon dies away.\r\n"
+        "The storm comes close without unleashing its full strength.\r\n"
+        "In your own behavior, err a little on the side of respect.\r\n"
+        "When mourning, err toward sorrow; when spending, err toward saving.\r\n"
+        "In small matters, give slightly more care than convention requires."
     },
     // 9 The Corners of the Mouth
     {
-        "The Corners of the Mouth: this hexagram speaks of nourishment, of body and of mind.\r\n"
-        "Steadiness in what you take in brings good fortune.\r\n"
-        "Watch how people care for others and what they seek to feed themselves with.\r\n"
-        "From that you can know their character.\r\n"
-        "Choose carefully what you nourish in yourself and in those who depend on you.",
-        "At the foot of the mountain there is thunder, like a jaw that moves and is still.\r\n"
-        "The mountain stays fixed above while the thunder stirs below.\r\n"
-        "So the wise person is careful with the words that go out of the mouth.\r\n"
-        "They are moderate in the food and drink that go into it."
+        "The Corners of the Mouth: this figure is about nourishment of body and mind.\r\n"
+        "Being consistent in what you take in brings good fortune.\r\n"
+        "Notice whom a person feeds and what they reach for to feed themselves.\r\n"
+        "That tells you much about who they are.\r\n"
+        "Be careful what you cultivate, in yourself and in those who rely on you.",
+        "Thunder stirs beneath the mountain, like a lower jaw moving under a fixed upper one.\r\n"
+        "Above, the mountain is unmoving; below, the thunder is restless.\r\n"
+        "Mind what comes out of your mouth, and choose your words with care.\r\n"
+        "Mind what goes into it too, and keep your eating and drinking in measure."
     },
     // 10 Development
     {
-        "Development. Things progress slowly and step by step, as a bride is given in marriage.\r\n"
-        "Every stage of the custom is observed, and nothing is skipped.\r\n"
-        "Such gradual progress brings good fortune.\r\n"
-        "It is favourable to remain steady and patient.",
-        "On the mountain there grows a tree, slowly and in its own good time.\r\n"
-        "Firmly rooted, it becomes visible to the whole country around.\r\n"
-        "So the wise person abides in dignity and goodness, letting them grow.\r\n"
-        "By patient example they slowly improve the customs of the people."
+        "Development. Progress comes slowly, stage by stage, like a traditional wedding.\r\n"
+        "Each step of the old custom is honored in turn, and none is left out.\r\n"
+        "Advancing gradually in this way leads to good fortune.\r\n"
+        "Patience and constancy will serve you well.",
+        "A tree grows on a mountainside, gaining height slowly, year by year.\r\n"
+        "Its roots hold fast, and in time it can be seen from far across the land.\r\n"
+        "Let your own good character grow just as quietly and steadily.\r\n"
+        "An example lived patiently does more to better a community's ways than any decree."
     },
     // 11 Work on What Has Been Spoiled
     {
-        "Work on What Has Been Spoiled. What has decayed can be repaired, with great success.\r\n"
-        "It is favourable to cross the great water and take on the difficult task.\r\n"
-        "Before starting, think for three days about what led to the decay.\r\n"
-        "After starting, watch for three days that the new way holds firm.\r\n"
-        "Careful thought before and after keeps the old fault from returning.",
-        "The wind blows low along the foot of the mountain and spoils the growth there.\r\n"
-        "The stale air must be stirred so that things can grow fresh again.\r\n"
-        "So the wise person rouses the people and gives them new spirit.\r\n"
-        "They strengthen and nourish the character of those around them."
+        "Work on What Has Been Spoiled. What has fallen into ruin can be put right, and well.\r\n"
+        "This is the moment to take on a hard task, even one that carries real risk.\r\n"
+        "Before you begin, spend three days working out how the damage came about.\r\n"
+        "Once you have begun, spend three days making sure the new order holds.\r\n"
+        "Thinking things through at both ends stops the old mistake from creeping back.",
+        "Wind is trapped low under the mountain, and the plants there wither.\r\n"
+        "Air that has gone stale must be stirred before anything can thrive again.\r\n"
+        "Wake those around you from their torpor and renew their courage.\r\n"
+        "Help them build up the inner strength that keeps a community sound."
     },
     // 12 Inner Truth
     {
-        "Inner Truth. Sincerity that reaches even pigs and fishes brings good fortune.\r\n"
-        "When your heart is truly open, even those hardest to reach respond to you.\r\n"
-        "It is favourable to cross the great water.\r\n"
-        "Staying firm and honest keeps this inner strength alive.",
-        "Wind moves over the lake and stirs the surface of the water.\r\n"
-        "So the wise person talks over disputes and questions of justice with care.\r\n"
-        "They delay the harshest sentence, seeking to understand before judging."
+        "Inner Truth. Honesty strong enough to move even pigs and fish leads to good fortune.\r\n"
+        "When you are wholly sincere, even those hardest to reach will answer.\r\n"
+        "A great venture, even a dangerous journey, can succeed in this spirit.\r\n"
+        "Steady honesty keeps that inner power alive.",
+        "Wind passes over the lake, and the water's surface ripples in answer.\r\n"
+        "Hear out every side of a dispute with an open and patient mind.\r\n"
+        "Hold back the harshest verdict until you truly understand what happened."
     },
     // 13 Preponderance of the Great
     {
-        "Preponderance of the Great. The ridgepole sags under a load too heavy for it.\r\n"
-        "The middle is strong but the ends are weak, and the building is in danger.\r\n"
-        "It is favourable to have somewhere to go; act, but do it gently and wisely.\r\n"
-        "Such a crisis, handled with care, brings success.",
-        "The lake rises above the trees and its water covers them.\r\n"
-        "This is an exceptional time, when the ordinary order is overturned.\r\n"
-        "So the wise person, standing alone, has no fear.\r\n"
-        "Even if they must withdraw from the world, they are not dismayed.\r\n"
-        "They hold to what they know is right, even when nobody agrees.\r\n"
-        "Like a tree beneath the flood, they keep their roots and wait."
+        "Preponderance of the Great. The roof beam bends under more weight than it can bear.\r\n"
+        "Its middle is heavy and strong, its ends are weak, and the whole house is at risk.\r\n"
+        "Do not stand still: find a way out, and move gently and with good sense.\r\n"
+        "Handled with care, even an emergency like this can turn out well.",
+        "The lake has risen over the treetops, and the woods stand under water.\r\n"
+        "This is an extraordinary time, and the usual order is upended.\r\n"
+        "Should you find yourself alone, there is no need to be afraid.\r\n"
+        "If you have to step back from public life, do so without losing heart.\r\n"
+        "Keep to what you know is right, even if no one else sees it.\r\n"
+        "Like trees beneath a flood, hold on by your roots until the waters fall."
     },
     // 14 Increase
     {
-        "Increase. A time of gain, when those above give freely to those below.\r\n"
-        "It is favourable to undertake something and to set out with purpose.\r\n"
-        "Even crossing the great water will go well while the gain lasts.",
-        "Wind and thunder strengthen each other, each making the other greater.\r\n"
-        "So the wise person, seeing good in others, takes it up as their own.\r\n"
-        "When they find faults in themselves, they get rid of them.\r\n"
-        "In this way they grow a little more with every day."
+        "Increase. A season of gain, when those on top share generously with those beneath.\r\n"
+        "This is a good time to start something and to set off with a clear aim.\r\n"
+        "While the gain lasts, even a bold, risky venture should go well.",
+        "Wind and thunder feed each other, and each grows stronger because of the other.\r\n"
+        "When you notice something admirable in another person, learn from it.\r\n"
+        "When you catch yourself in a fault, drop the habit at once.\r\n"
+        "Improvement of this kind adds up, a little more each day."
     },
     // 15 Duration
     {
-        "Duration. What lasts is not rigid but renews itself without losing its way.\r\n"
-        "This brings success and no blame; it is favourable to remain steady.\r\n"
-        "It is favourable to have somewhere to go, and to keep going.",
-        "Thunder and wind come together, always moving, yet always the same pair.\r\n"
-        "So the wise person stands firm and does not change direction.\r\n"
-        "Their course holds steady while the world around them keeps moving."
+        "Duration. What endures is not stiff; it renews itself without losing its course.\r\n"
+        "This leads to success and leaves nothing to regret; constancy pays.\r\n"
+        "Having a destination helps, and so does continuing on toward it.",
+        "Thunder and wind travel together, ever in motion, yet always partners.\r\n"
+        "Be like them: keep to the path you have chosen and hold your aim fixed.\r\n"
+        "Your way can stay steady even while everything around you shifts."
     },
     // 16 Shock
     {
-        "Shock. A sudden upheaval brings success to those who meet it well.\r\n"
-        "When the thunder comes, there is fear at first, then laughter and relief.\r\n"
-        "The storm frightens people for a hundred miles around.\r\n"
-        "Yet the one who keeps calm holds the ritual cup steady and spills nothing.\r\n"
-        "Inner composure turns the shock into a lesson and a source of strength.",
-        "Thunder follows thunder, and the roll of the storm goes on and on.\r\n"
-        "Its repeated crash shakes everything it reaches.\r\n"
-        "So the wise person, in fear and trembling, sets their life in order.\r\n"
-        "They search their own heart and correct what is wrong there."
+        "Shock. A sudden upheaval leads to success for those who face it well.\r\n"
+        "The thunderclap brings a moment of alarm, and afterward laughter and relief.\r\n"
+        "Its boom startles people across a hundred miles of country.\r\n"
+        "Yet whoever stays calm keeps hold of the sacred vessel and does not spill a drop.\r\n"
+        "Composure of this kind turns the fright into a lesson and a source of strength.",
+        "Thunder follows thunder, and the storm rolls on and on.\r\n"
+        "Each new crash shakes everything within its reach.\r\n"
+        "Let the awe it stirs in you become a reason to put your affairs straight.\r\n"
+        "Look honestly into your own heart and mend whatever you find amiss there."
     },
     // 17 Following
     {
-        "Following. To be followed, you must first learn to follow and adapt to the times.\r\n"
-        "Great success is possible if you stay firm and upright; then there is no blame.",
-        "Thunder rests in the middle of the lake, as in the quiet of an autumn evening.\r\n"
-        "After its season of activity, the thunder withdraws to rest.\r\n"
-        "So the wise person goes indoors at nightfall.\r\n"
-        "They let themselves rest and recover their strength."
+        "Following. To be followed, first learn to follow and to move with the times.\r\n"
+        "Stay steady and honest, and great success can come with nothing to regret.",
+        "Thunder lies down in the depths of the lake, like the hush of an autumn evening.\r\n"
+        "Its busy season over, the thunder withdraws and sleeps.\r\n"
+        "When darkness falls, come home too and let the day end.\r\n"
+        "Give yourself time to rest, and let your strength come back."
     },
     // 18 The Joyous
     {
-        "The Joyous. True joy, rooted in a firm heart, brings success.\r\n"
-        "It is favourable to stay steady, so that gladness does not turn into mere excess.",
-        "Two lakes lie side by side and feed each other, so neither dries up.\r\n"
-        "Their shared waters stay fresh and alive.\r\n"
-        "So the wise person joins with friends to talk and study together.\r\n"
-        "Shared learning keeps the mind lively and the heart glad."
+        "The Joyous. Real joy, grounded in a steady heart, leads to success.\r\n"
+        "Keep your balance, so that gladness does not slide into mere indulgence.",
+        "Two lakes are joined and keep each other filled, so neither runs dry.\r\n"
+        "Because their waters mingle, both stay fresh and clear.\r\n"
+        "Seek out good company for conversation and for learning side by side.\r\n"
+        "Knowledge that is shared keeps the mind quick and the heart light."
     },
     // 19 Before Completion
     {
-        "Before Completion. Success is in sight, but the task is not yet finished.\r\n"
-        "The little fox has nearly crossed the stream when its tail gets wet.\r\n"
-        "Nothing is gained by such haste at the last step.\r\n"
-        "Move with care to the very end, as one who crosses thin ice.",
-        "Fire burns above the water, each in a place that does not suit it.\r\n"
-        "Fire rises and water sinks, so the two draw ever further apart.\r\n"
-        "So the wise person is careful in telling one thing from another.\r\n"
-        "They put each thing in its proper place.\r\n"
-        "Order grows from knowing what belongs where."
+        "Before Completion. Success is within reach, but the work is not done yet.\r\n"
+        "A young fox is almost across the river when it lets its tail drag in the water.\r\n"
+        "Rushing the final step like that spoils everything.\r\n"
+        "Stay careful right to the end, as if walking over thin ice.",
+        "Fire sits above water, and neither is where it naturally belongs.\r\n"
+        "Flames climb and water falls, so the gap between them keeps widening.\r\n"
+        "Take care to tell things apart and to understand each for what it is.\r\n"
+        "Then put every piece where it fits best.\r\n"
+        "Order comes from knowing where things belong."
     },
     // 20 After Completion
     {
-        "After Completion. The crossing is made and everything stands in its right place.\r\n"
-        "Success remains in small matters, and it is favourable to remain firm.\r\n"
-        "At the start there is good fortune, but at the end disorder may come.\r\n"
-        "When all seems finished, stay watchful, for decline begins in ease.",
-        "Water stands above fire, and the pot over the flame comes to the boil.\r\n"
-        "The two are in balance, but if the water boils over, the fire is put out.\r\n"
-        "If the fire grows too hot, the water dries away.\r\n"
-        "So the wise person thinks of misfortune before it comes.\r\n"
-        "They take steps in good time to guard against it."
+        "After Completion. The crossing is over, and everything has found its proper place.\r\n"
+        "Small matters still go well, and steadiness serves you.\r\n"
+        "Things begin well, yet confusion can set in later on.\r\n"
+        "When all seems settled, stay alert: decline starts in comfort.",
+        "Water is over fire, like a kettle coming to the boil above the flame.\r\n"
+        "The two are balanced, but if the water boils over, it drowns the fire.\r\n"
+        "And if the heat is too fierce, the water boils away.\r\n"
+        "Think about what could go wrong while things are still going right.\r\n"
+        "Prepare early, so that trouble finds you ready for it."
     },
     // 21 Opposition
     {
-        "Opposition. In a time of estrangement, small matters can still go well.",
-        "Fire flames upward and the lake seeps downward, each going its own way.\r\n"
-        "The two elements never mix, and yet both belong to the one world.\r\n"
-        "So the wise person shares common ground with others yet keeps their own nature.\r\n"
-        "They can agree in what matters and still differ in their own ways."
+        "Opposition. Even when people are at odds, small matters can still turn out well.",
+        "Fire leaps upward and the lake sinks downward, each moving its own way.\r\n"
+        "They never blend, yet both are part of a single world.\r\n"
+        "Take part fully in the life of any group without giving up who you are.\r\n"
+        "You can agree on what matters and still be different in everything else."
     },
     // 22 The Well
     {
-        "The Well. Towns rise and fall and move from place to place, yet the well endures.\r\n"
-        "However much is drawn from it, its water level stays the same.\r\n"
-        "Everyone who passes by may drink, and none is turned away.\r\n"
-        "Human nature is like this well: its deep source is the same in every age.\r\n"
-        "But the water helps no one if the rope is too short to reach it.\r\n"
-        "And if the bucket breaks before it reaches the top, all the work is wasted.\r\n"
-        "Go down to the source, and take care with the means by which you draw on it.",
-        "Water rises up through the wood, as a plant draws sap from the ground.\r\n"
-        "So the wise person encourages the people at their work.\r\n"
-        "They urge them to help one another, as the parts of a plant support each other."
+        "The Well. Villages are built, abandoned and rebuilt elsewhere, but the well stays put.\r\n"
+        "Draw from it as much as you like; the water never runs lower or higher.\r\n"
+        "All who come by may drink from it, and none is refused.\r\n"
+        "People are like that well: deep down, the same spring feeds every generation.\r\n"
+        "Yet the water is useless if the rope falls short of it.\r\n"
+        "And if the pail cracks on the way up, the whole effort comes to nothing.\r\n"
+        "Reach down to the source, and look after the tools that bring it up.",
+        "Water climbs through the wood, the way a plant lifts sap up from the soil.\r\n"
+        "Support the people around you in their daily labor and keep their spirits up.\r\n"
+        "Show them that they thrive by aiding each other, like the parts of one plant."
     },
     // 23 Difficulty at the Beginning
     {
-        "Difficulty at the Beginning. A new thing is born out of confusion and strain.\r\n"
-        "Great success is possible for one who stays steady through it.\r\n"
-        "Do not rush ahead to undertake anything yet.\r\n"
-        "It is favourable to find helpers and to put trusted people in charge.",
-        "Clouds and thunder fill the sky, and the storm has not yet broken.\r\n"
-        "Everything is in motion, and no clear form has taken shape.\r\n"
-        "So the wise person brings order out of the confusion.\r\n"
-        "They sort and weave the tangled threads, as one sets up a loom."
+        "Difficulty at the Beginning. Something new is struggling to be born amid confusion.\r\n"
+        "Whoever holds steady through the struggle can achieve a great deal.\r\n"
+        "Do not hurry to launch any venture yet.\r\n"
+        "Look for allies instead, and give responsibility to people you trust.",
+        "Clouds and thunder crowd the sky, but the storm has not broken yet.\r\n"
+        "All is in motion, and nothing has settled into a clear shape.\r\n"
+        "Now is the time to sort the chaos into a pattern.\r\n"
+        "Separate the tangled threads and set them straight, as a weaver readies a loom."
     },
     // 24 Obstruction
     {
-        "Obstruction. The way ahead is blocked by danger, and forcing it will fail.\r\n"
-        "The southwest, the open plain, is favourable; the northeast, the mountain, is not.\r\n"
-        "It is favourable to seek out a wise and able person for help.\r\n"
-        "Staying firm and steady brings good fortune.",
-        "Water lies on the mountain, held up by the rock and unable to flow down.\r\n"
-        "Its path is blocked, and it must gather until it finds a way.\r\n"
-        "So the wise person turns attention inward and looks at their own conduct.\r\n"
-        "They work on their character, and so the obstacle becomes a teacher."
+        "Obstruction. Danger blocks the road ahead, and pushing through by force will fail.\r\n"
+        "Head southwest, toward the open plains, rather than northeast into the mountains.\r\n"
+        "Ask for help from someone who is both wise and capable.\r\n"
+        "Holding steady leads to good fortune.",
+        "Water is caught high on the mountain, held back by rock so it cannot run down.\r\n"
+        "With its way barred, it pools and waits until it finds an outlet.\r\n"
+        "When you are blocked, look first at yourself and at how you have acted.\r\n"
+        "Use the hindrance to grow in character, and it will have taught you something."
     },
     // 25 Dispersion
     {
-        "Dispersion. Hard hearts and divisions melt away, and this brings success.\r\n"
-        "The king goes to his temple to draw the people together in shared reverence.\r\n"
-        "It is favourable to cross the great water.\r\n"
-        "Holding firm to what is right is favourable.",
-        "The wind blows over the water and breaks up the ice that has formed there.\r\n"
-        "What was frozen and separate begins to move again.\r\n"
-        "So the kings of old made offerings to the highest and built temples.\r\n"
-        "Shared worship gathered people whose hearts had grown apart."
+        "Dispersion. Hardness of heart and old divisions dissolve, and things go well.\r\n"
+        "The ruler visits the temple so that the people can come together in shared devotion.\r\n"
+        "A major undertaking, even one that means a long crossing, can now succeed.\r\n"
+        "Keep faith with what is right.",
+        "Wind moves across the water and breaks up the ice that has formed on it.\r\n"
+        "What was stiff and divided starts to flow again.\r\n"
+        "Long ago, rulers honored the divine with offerings and raised sanctuaries.\r\n"
+        "Common rites reunited people who had drifted apart."
     },
     // 26 Conflict
     {
-        "Conflict. You are sincere, yet you find yourself blocked and opposed.\r\n"
-        "Stopping halfway, out of caution, brings good fortune.\r\n"
-        "Pressing the quarrel to the bitter end brings misfortune.\r\n"
-        "It is favourable to see someone wise who can judge fairly.\r\n"
-        "It is not favourable to cross the great water now.\r\n"
-        "Avoid risky ventures until the dispute is settled.",
-        "Heaven rises upward and water flows downward, and the two move apart.\r\n"
-        "Their opposite movement is the picture of conflict.\r\n"
-        "So the wise person thinks carefully about the beginning of every undertaking.\r\n"
-        "Clear agreements at the start prevent quarrels later on."
+        "Conflict. You mean well and act in good faith, yet you meet resistance.\r\n"
+        "Pausing midway, out of prudence, leads to good fortune.\r\n"
+        "Fighting on to the bitter end leads to misfortune.\r\n"
+        "Take the matter to someone wise and impartial.\r\n"
+        "This is not the moment for a long journey or a big gamble.\r\n"
+        "Stay out of risky ventures until the dispute has been resolved.",
+        "Heaven climbs and water runs down, so the two pull away from each other.\r\n"
+        "Movement in opposite directions is what conflict looks like.\r\n"
+        "Whatever you take on, give the most thought to how it begins.\r\n"
+        "Clear agreements made at the outset head off quarrels later."
     },
     // 27 Waiting
     {
-        "Waiting. Sincere confidence makes the path bright and brings success.\r\n"
-        "Steadiness brings good fortune.\r\n"
-        "It is favourable to cross the great water when the time is right.\r\n"
-        "Wait calmly, without doubt, until the moment comes to act.",
-        "Clouds rise up to heaven, and the rain is on its way.\r\n"
-        "Nothing can be done to hurry it; it will fall in its own time.\r\n"
-        "So the wise person eats and drinks and stays of good cheer.\r\n"
-        "They gather strength quietly while they wait."
+        "Waiting. Honest trust lights up the way ahead and leads to success.\r\n"
+        "Holding steady brings good fortune.\r\n"
+        "When the time is ripe, even a great and risky venture can succeed.\r\n"
+        "Wait calmly and without doubt until the moment to act arrives.",
+        "Clouds are climbing into the sky, and rain is coming.\r\n"
+        "Nothing will make it fall sooner; it arrives when it is ready.\r\n"
+        "Meanwhile, take your meals, enjoy good company and keep your spirits up.\r\n"
+        "Quietly build up your strength while you wait."
     },
     // 28 Fellowship with Men
     {
-        "Fellowship with Men. People meet openly in the field, far from narrow interests.\r\n"
-        "This brings success, and it is favourable to cross the great water.\r\n"
-        "True fellowship must rest on aims that serve everyone, not a private faction.\r\n"
-        "It is favourable for the wise person to remain firm and upright.",
-        "Heaven and fire move the same way, for flames rise up towards the sky.\r\n"
-        "Fire in the heavens lights up everything below.\r\n"
-        "So the wise person sorts people into their kinds and groups.\r\n"
-        "They tell things apart clearly, so that order is possible."
+        "Fellowship with Men. People meet in the open country, away from petty interests.\r\n"
+        "Success follows, and even a large and daring venture can be attempted.\r\n"
+        "Real community rests on goals that benefit all, not on a private clique.\r\n"
+        "Steady, upright conduct keeps such a bond strong.",
+        "Heaven and fire share a direction, for flames leap toward the sky.\r\n"
+        "Fire high in the heavens casts its light on everything below.\r\n"
+        "To make a community work, know the different families and groups within it.\r\n"
+        "Draw clear distinctions, so that each part can find its place."
     },
     // 29 Possession in Great Measure
     {
-        "Possession in Great Measure. Great wealth and power are given, and success is supreme.\r\n"
-        "Held with modesty and kindness, such abundance becomes a blessing to all.",
-        "Fire burns high in heaven, and its light shines on everything.\r\n"
-        "Nothing stays hidden from a sun at its height.\r\n"
-        "So the wise person holds back evil and encourages what is good.\r\n"
-        "In this way they follow the kind will of heaven."
+        "Possession in Great Measure. Wealth and influence abound, and success is complete.\r\n"
+        "Hold them with humility and kindness, and plenty becomes a blessing for everyone.",
+        "Fire blazes high in the sky and sheds light on all things.\r\n"
+        "Nothing stays hidden under the noonday sun.\r\n"
+        "Use your good fortune to check what is harmful and to foster what is good.\r\n"
+        "That is how to stay in step with the generous order of the world."
     },
     // 30 The Caldron
     {
-        "The Caldron. Like the sacred vessel that cooks the offering, this time nourishes culture.\r\n"
-        "Feed what is highest in you and in others, and great good fortune follows.",
-        "Fire burns over wood, as flames burn beneath the caldron.\r\n"
-        "The wood feeds the fire, and the vessel above is filled and warmed.\r\n"
-        "So the wise person takes their right place with dignity and care.\r\n"
-        "In this way they hold firm to what fate has given them to fulfil."
+        "The Caldron. Like the sacred pot that cooked offerings, this time feeds the spirit.\r\n"
+        "Nourish the best in yourself and in others, and great good fortune will follow.",
+        "Fire burns on top of wood, just as flames lick at the base of the caldron.\r\n"
+        "The wood keeps the fire going, and the food in the pot above is cooked.\r\n"
+        "Take up your proper place and fill it with dignity and care.\r\n"
+        "From there you can carry out the task that life has handed you."
     },
     // 31 Splitting Apart
     {
-        "Splitting Apart. What is low and dark wears away what is strong and upright.\r\n"
-        "This is no time to set out; keep still and wait for the tide to turn.",
-        "The mountain rests on the earth, but its base is being eaten away.\r\n"
-        "A mountain that stands too narrow on its base will one day fall.\r\n"
-        "So those above secure their position by being generous to those below.\r\n"
-        "A broad and firm foundation keeps the whole house standing."
+        "Splitting Apart. Dark and petty forces are eroding what is strong and upright.\r\n"
+        "Do not set out on anything now; keep quiet and wait for the tide to change.",
+        "The mountain sits on the earth, but the ground beneath it is wearing away.\r\n"
+        "A peak balanced on too narrow a base must one day come down.\r\n"
+        "People at the top keep their footing by caring generously for those who support them.\r\n"
+        "A wide and solid foundation keeps the whole house standing."
     },
     // 32 Coming to Meet
     {
-        "Coming to Meet. A force that seems weak arrives unexpectedly and gains influence.\r\n"
-        "Do not bind yourself to it; do not give power to what will grow beyond control.",
-        "Under heaven the wind blows, and it reaches everything it passes.\r\n"
-        "Nothing in the world escapes its touch.\r\n"
-        "So the ruler sends out commands and makes them known in every corner of the land.\r\n"
-        "The wise person learns that good words must travel far to do their work."
+        "Coming to Meet. Something that looks harmless turns up unexpectedly and gains sway.\r\n"
+        "Do not tie yourself to it or hand power to what may soon outgrow your control.",
+        "Wind blows beneath the sky and touches all it passes over.\r\n"
+        "Nothing on earth is beyond its reach.\r\n"
+        "Like it, a leader's decisions must be announced clearly and carried to every region.\r\n"
+        "Good words need to travel far before they can do their work."
     },
     // 33 The Taming Power of the Small
     {
-        "The Taming Power of the Small. Success is possible, but only through gentle means.\r\n"
-        "Thick clouds drift in from the west, but they have not yet brought rain.\r\n"
-        "The time for great deeds has not come; use friendly persuasion meanwhile.",
-        "The wind drives across the sky, high above in heaven.\r\n"
-        "It gathers the clouds for a while but cannot yet make them rain.\r\n"
-        "So the wise person refines the outward form of their nature.\r\n"
-        "They improve their manner and their skills while waiting for a greater time."
+        "The Taming Power of the Small. Success can come, but only by gentle means.\r\n"
+        "Heavy clouds roll in from the west, yet so far no rain has fallen.\r\n"
+        "Great deeds must wait; until then, rely on friendly persuasion and small steps.",
+        "Wind races through the sky, high above the earth.\r\n"
+        "For a while it herds the clouds together but cannot yet bring them to rain.\r\n"
+        "Use this pause to polish the way you present yourself to the world.\r\n"
+        "Work on your manners and your skills until a larger opportunity arrives."
     },
 }};
 

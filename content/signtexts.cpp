@@ -22,12 +22,12 @@ const std::array<std::string_view, 12> kRuneText = {
     "In the old lore Fehu belongs to Freyr and Freyja, the twin gods of fertility, who bless the "
     "fields, the herds and love itself.",
     // Taurus (Uruz)
-    "Uruz carries the name of the aurochs, the great wild ox of the old European forests that no "
-    "one ever tamed. Its arch, like a lowered pair of horns, holds raw strength and the life force "
-    "that pushes a seed up through the soil. Uruz marks a beginning: a door opening, a chance that "
-    "asks for courage more than caution. Its power is rooted and calm, in harmony with body and "
-    "spirit. When Uruz comes to you, gather your strength, stand your ground and shape the "
-    "opportunity in front of you.",
+    "Uruz carries the name of the aurochs, the great wild ox that roamed the old European forests, "
+    "fierce and untamed. Its arch, like a lowered pair of horns, holds raw strength and the life "
+    "force that pushes a seed up through the soil. Uruz marks a beginning: a door opening, a "
+    "chance that asks for courage more than caution. Its power is rooted and calm, in harmony with "
+    "body and spirit. When Uruz comes to you, gather your strength, stand your ground and shape "
+    "the opportunity in front of you.",
     // Gemini (Ehwaz)
     "Ehwaz is the horse, and it binds horse and rider into a single movement. It speaks of trust "
     "between partners, of steady progress and of two natures working in harmony. Ehwaz advises you "
@@ -43,9 +43,10 @@ const std::array<std::string_view, 12> kRuneText = {
     "group through hard times. Wunjo tells you that happiness grows when it is shared, and that "
     "being at peace with the people around you is a treasure in itself.",
     // Virgo (Berkano)
-    "Berkano is the birch, the first tree to turn green after winter and the emblem of the mother "
-    "who shelters new life. The rune promises growth and rebirth, but it asks for patience: let "
-    "your plans ripen in a protected place, honour your ancestors and trust the slow work of time.",
+    "Berkano is the birch, one of the first trees to turn green in spring and the emblem of the "
+    "mother who shelters new life. The rune promises growth and rebirth, but it asks for patience: "
+    "let your plans ripen in a protected place, honor your ancestors and trust the slow work of "
+    "time.",
     // Libra (Tiwaz)
     "Tiwaz is the arrow that points to the sky, the rune of Tyr, the god who gave his hand so that "
     "the wolf could be bound. It stands for justice, order and victory won by fair means. Tiwaz "
@@ -59,7 +60,7 @@ const std::array<std::string_view, 12> kRuneText = {
     // Sagittarius (Raidho)
     "Raidho is the rune of the ride and of the turning wheel. It covers every kind of journey, the "
     "long road across distant lands as well as the inner path of the soul, and asks that each be "
-    "travelled with purpose and at the right pace. Raidho is also rhythm: the beat of a dance, the "
+    "traveled with purpose and at the right pace. Raidho is also rhythm: the beat of a dance, the "
     "order of a well-lived day, each step following the one before. When it appears, take the "
     "reins in your own hands, choose your direction and set out.",
     // Capricorn (Nauthiz)
@@ -68,11 +69,12 @@ const std::array<std::string_view, 12> kRuneText = {
     "you what truly matters; the rune advises patience, self-reliance and the love that keeps "
     "people going in lean times.",
     // Aquarius (Hagalaz)
-    "Hagalaz is hail, the ice that falls out of a clear sky and batters the fields, then melts "
-    "into water that feeds them. It is the rune of sudden change, of forces beyond your control "
-    "that break old patterns whether you welcome them or not. Yet the storm serves evolution: what "
-    "it destroys makes room for what must grow. Hagalaz advises you to meet upheaval with a calm "
-    "mind, to protect what is essential and to trust that transformation leads somewhere new.",
+    "Hagalaz is hail, the ice that bursts from a dark storm cloud and batters the fields, then "
+    "melts into water that feeds them. It is the rune of sudden change, of forces beyond your "
+    "control that break old patterns whether you welcome them or not. Yet the storm serves "
+    "evolution: what it destroys makes room for what must grow. Hagalaz advises you to meet "
+    "upheaval with a calm mind, to protect what is essential and to trust that transformation "
+    "leads somewhere new.",
     // Pisces (Gebo)
     "Gebo, two equal strokes crossing, is the rune of the gift. In the old world a gift always "
     "called for a gift in return, and Gebo keeps that balance: it speaks of fair exchange, of "
@@ -107,18 +109,18 @@ const std::array<std::string_view, 12> kPositiveTraits = {
     "moment and make a conversation sparkle with wit. You adapt to new situations in no time and "
     "can juggle several tasks at once. Your interests range widely, and you have a talent for "
     "linking ideas from very different fields. Youthful and playful, you are wonderful company, "
-    "and your humour lifts the mood of any gathering. You read a great deal, learn fast and love "
+    "and your humor lifts the mood of any gathering. You read a great deal, learn fast and love "
     "to pass on what you know. Travel, languages and new inventions fascinate you. Because you see "
     "every question from more than one side, you make a fair go-between and a lively friend.",
     // Cancer
     "You are caring and deeply perceptive, and you sense the moods of others before a word has "
-    "been spoken. Home and family stand at the centre of your life, and you create a warm, "
+    "been spoken. Home and family stand at the center of your life, and you create a warm, "
     "welcoming place where people feel safe. You protect those you love with real devotion and "
     "will move mountains to support them. Your memory is remarkable, especially for feelings and "
     "shared moments, and you treasure traditions, old photographs and family stories. You are "
     "loyal and tenacious: once you have given yourself to a person or a cause, you do not let go "
     "easily. Your imagination is rich, and many people born under your sign have a gift for the "
-    "arts. Behind a reserved manner lie great empathy and a gentle, often surprising humour. You "
+    "arts. Behind a reserved manner lie great empathy and a gentle, often surprising humor. You "
     "are also shrewd in practical matters, careful with money and wise in providing for the "
     "future, so that the people who depend on you never have to face a winter unprepared.",
     // Leo
@@ -126,9 +128,9 @@ const std::array<std::string_view, 12> kPositiveTraits = {
     "grows warmer. You are loyal and big-spirited, a friend who celebrates the success of others "
     "and stands by them when times are hard. Confident and proud, you lead without needing to be "
     "asked: people are drawn to your energy and gladly follow your vision. You are creative and "
-    "expressive, with a flair for art, theatre, fashion or anything else that lets your "
+    "expressive, with a flair for art, theater, fashion or anything else that lets your "
     "individuality show. You love life and know how to enjoy it, and your enthusiasm spreads to "
-    "everyone nearby. Honest and open, you have a strong sense of honour and expect the same of "
+    "everyone nearby. Honest and open, you have a strong sense of honor and expect the same of "
     "others. When you take on a responsibility, you carry it with dignity and courage. You are "
     "also playful and affectionate, with a soft spot for children and for romance. Your optimism "
     "lets you see possibilities where others see only problems, and your persistence turns those "
@@ -136,7 +138,7 @@ const std::array<std::string_view, 12> kPositiveTraits = {
     "the people around you.",
     // Virgo
     "You have a sharp, analytical mind and an eye for detail that misses nothing. Practical, "
-    "diligent and well organised, you take pride in doing things properly. You like to be useful, "
+    "diligent and well organized, you take pride in doing things properly. You like to be useful, "
     "and you help others quietly, without looking for praise. Modest and reliable, you keep your "
     "promises and finish what you start. Health, nature and self-improvement interest you, and you "
     "study every subject thoroughly. Your clear judgment and common sense make you a trusted "
@@ -165,7 +167,7 @@ const std::array<std::string_view, 12> kPositiveTraits = {
     "air, and you love to travel, explore and discover new places, ideas and cultures. Your mind "
     "is broad and philosophical, always searching for meaning and truth. You are honest and "
     "straightforward, and people value your frankness because they know where they stand with you. "
-    "Your humour is quick and good-natured, and you bring lightness to any company. Generous and "
+    "Your humor is quick and good-natured, and you bring lightness to any company. Generous and "
     "tolerant, you accept people as they are. Adventure excites you, and you will take a risk for "
     "a cause you believe in. You make an inspiring teacher and a born storyteller, sharing what "
     "you know with real passion. Your faith in the future keeps you and those around you going, "
@@ -207,7 +209,7 @@ const std::array<std::string_view, 12> kNegativeTraits = {
     "project calls for steady, routine work. You can be impulsive, acting before you think and "
     "speaking before you listen, which sometimes hurts people without your noticing. When things "
     "do not go your way, your temper flares, even if it cools just as fast. You like to win and "
-    "find it hard to take second place, so you may come across as domineering or self-centred. "
+    "find it hard to take second place, so you may come across as domineering or self-centered. "
     "Your taste for risk can lead you into needless danger, and you tend to start many things with "
     "great fire and leave them for someone else to finish.",
     // Taurus
@@ -235,7 +237,7 @@ const std::array<std::string_view, 12> kNegativeTraits = {
     // Leo
     "Your pride is easily wounded, and you may react badly to criticism or to being overlooked. "
     "You need admiration and can become vain or arrogant when you do not get enough of it. You "
-    "like to be at the centre of attention and sometimes forget to leave others room to shine. "
+    "like to be at the center of attention and sometimes forget to leave others room to shine. "
     "Self-assurance may turn into bossiness, and once you have chosen a course, you can be "
     "stubborn about it. You tend to be extravagant, spending freely on luxury and display. When "
     "your generosity goes unappreciated, you feel the slight deeply. You can also be melodramatic, "
@@ -287,7 +289,7 @@ const std::array<std::string_view, 12> kNegativeTraits = {
     "escape into daydreams and fantasy rather than face a problem squarely. You can be indecisive, "
     "easily swayed and too ready to sacrifice yourself for others. Boundaries do not come "
     "naturally to you, so others may take advantage of your kindness. At times you are "
-    "disorganised, unrealistic or inclined to self-pity.",
+    "disorganized, unrealistic or inclined to self-pity.",
 };
 
 // Famous people born under each sign, joined by ", ". Every name here is also
@@ -296,16 +298,16 @@ const std::array<std::string_view, 12> kFamousPeople = {
     // Aries
     "Vincent van Gogh, Joseph Haydn, Hans Christian Andersen, Maya Angelou, Charlie Chaplin",
     // Taurus
-    "Ella Fitzgerald, Sigmund Freud, Johannes Brahms, Salvador Dali, Florence Nightingale",
+    "Ella Fitzgerald, Sigmund Freud, Johannes Brahms, Salvador Dalí, Florence Nightingale",
     // Gemini
     "John F. Kennedy, Walt Whitman, Marilyn Monroe, Robert Schumann, Anne Frank",
     // Cancer
     "Helen Keller, Franz Kafka, Frida Kahlo, Gustav Mahler, Marcel Proust",
     // Leo
-    "Carl Jung, Emily Bronte, Herman Melville, Neil Armstrong, Alfred Hitchcock, Napoleon "
+    "Carl Jung, Emily Brontë, Herman Melville, Neil Armstrong, Alfred Hitchcock, Napoleon "
     "Bonaparte",
     // Virgo
-    "Johann Wolfgang von Goethe, Mary Shelley, Maria Montessori, Antonin Dvorak, Agatha Christie",
+    "Johann Wolfgang von Goethe, Mary Shelley, Maria Montessori, Antonín Dvořák, Agatha Christie",
     // Libra
     "Mahatma Gandhi, John Lennon, Eleanor Roosevelt, Friedrich Nietzsche, Oscar Wilde",
     // Scorpio
@@ -319,7 +321,7 @@ const std::array<std::string_view, 12> kFamousPeople = {
     // Aquarius
     "Virginia Woolf, Wolfgang Amadeus Mozart, Charles Dickens, Thomas Edison, Charles Darwin",
     // Pisces
-    "Pierre-Auguste Renoir, Victor Hugo, Antonio Vivaldi, Gabriel Garcia Marquez, Albert Einstein",
+    "Pierre-Auguste Renoir, Victor Hugo, Antonio Vivaldi, Gabriel García Márquez, Albert Einstein",
 };
 
 // Ansuz stands beside Mercury (Gemini, Virgo) and Venus (Taurus, Libra).
