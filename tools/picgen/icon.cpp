@@ -1,18 +1,22 @@
 // The program icon: a blue-grey river stone carrying the Fehu rune in red,
-// with a small golden star at its shoulder. The large sizes are rendered in
-// detail and scaled down; 16 and 32 pixels are drawn by hand on the pixel grid
-// with thick strokes and no texture.
+// with a small golden star at its shoulder.
+//
+// Every size is drawn natively on its own pixel grid, in one style: the same
+// pebble outline with a dark rim, the same light-from-the-upper-left shading,
+// the rune as a flat red inlay cut with straight edges, and the same four-point
+// star. Nothing is rendered large and scaled down. Each size has its own
+// layout in whole pixels, so the rune's stave and the branch ends sit exactly
+// on pixel edges and stay sharp; the branches climb one pixel for every two
+// across, which gives clean steps at the small sizes. Only the largest sizes
+// add a faint grain to the stone.
 
 #include "noise.h"
 #include "picgen.h"
-#include "runes.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
-
 #include <QPolygonF>
+#include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
@@ -21,21 +25,61 @@ namespace picgen {
 
 namespace {
 
-QPainterPath starPath(QPointF c, double r) {
-    // Four long points and four short ones.
+const double kPi = 3.14159265358979323846;
+
+// Where everything goes at one size, in whole pixels unless noted.
+struct IconLayout {
+    int size;
+    QRect stone;      // the pebble's box, rim included (right and bottom exclusive)
+    int rim;          // width of the dark rim
+    int staveLeft;    // the rune's stave: x of its left edge ...
+    int stroke;       // ... its width ...
+    int runeTop;      // ... and its top and bottom edges
+    int runeBottom;
+    int branchEnd;    // x where both branches are cut off
+    int upperJoin;    // y of the lower edge of each branch where it leaves the stave
+    int lowerJoin;
+    int branchDepth;  // vertical thickness of a branch
+    int wall;         // width of the lit groove wall below and right of the rune
+    QPointF star;     // centre of the star (may sit on a pixel centre)
+    double starRadius;
+    bool grain;       // faint speckle on the stone
+};
+
+// clang-format off
+const IconLayout kLayouts[] = {
+    // size  stone box                 rim  stave  w  top bottom end  up  low  dep wall  star                     r     grain
+    {  16, QRect(0, 1, 14, 15),           1,   4,   2,   3,  14,  11,   7,  11,   2,  0, QPointF(13.5, 2.5),    2.5,  false},
+    {  32, QRect(1, 3, 27, 29),           2,   8,   4,   7,  27,  22,  16,  22,   4,  1, QPointF(26.5, 5.5),    5.5,  false},
+    {  48, QRect(1, 4, 40, 43),           2,  12,   5,   9,  42,  31,  22,  31,   6,  1, QPointF(40.5, 8.5),    8.0,  false},
+    {  64, QRect(2, 5, 52, 58),           2,  16,   6,  12,  56,  42,  29,  41,   7,  1, QPointF(53.5, 11.5),  10.5,  false},
+    { 128, QRect(3, 10, 105, 116),        3,  33,  11,  24, 112,  84,  56,  80,  12,  2, QPointF(106.5, 22.5), 20.0,  true},
+    { 256, QRect(6, 20, 210, 232),        5,  66,  21,  48, 224, 167, 111, 160,  23,  3, QPointF(213, 45),     39.0,  true},
+};
+// clang-format on
+
+// The pebble's outline: an ellipse bent by a few low harmonics and tilted a
+// little, stretched to fill box exactly.
+QPainterPath pebblePath(const QRectF& box) {
+    const double amp[] = {0.035, 0.022, 0.012, 0.005, 0.003, 0.002};
+    const double phase[] = {0.6, 2.1, 4.0, 1.2, 5.1, 3.3};
+    const double tilt = -0.10;
+    const double c = std::cos(tilt);
+    const double s = std::sin(tilt);
     QPolygonF outline;
-    const double kPi = 3.14159265358979323846;
-    for (int i = 0; i < 16; ++i) {
-        const double a = -kPi / 2.0 + kPi * i / 8.0;
-        double len;
-        if (i % 4 == 0)
-            len = r;
-        else if (i % 2 == 0)
-            len = r * 0.50;
-        else
-            len = r * 0.34;
-        const QPointF pt = c + QPointF(std::cos(a), std::sin(a)) * len;
-        outline << pt;
+    const int segments = 720;
+    for (int i = 0; i < segments; ++i) {
+        const double t = 2.0 * kPi * double(i) / double(segments);
+        double f = 1.0;
+        for (int k = 0; k < 6; ++k) f += amp[k] * std::cos(double(k + 2) * t + phase[k]);
+        const double lx = 0.82 * f * std::cos(t);
+        const double ly = 1.0 * f * std::sin(t);
+        outline << QPointF(lx * c - ly * s, lx * s + ly * c);
+    }
+    const QRectF b = outline.boundingRect();
+    for (QPointF& pt : outline) {
+        pt.setX(box.left() + (pt.x() - b.left()) / b.width() * box.width());
+        pt.setY(box.top() + (pt.y() - b.top()) / b.height() * box.height());
     }
     QPainterPath path;
     path.addPolygon(outline);
@@ -43,125 +87,151 @@ QPainterPath starPath(QPointF c, double r) {
     return path;
 }
 
-void drawStar(QPainter& p, QPointF c, double r, bool glow) {
-    p.save();
+// Fehu as one filled shape: the stave and two branches rising one pixel for
+// every two across, all corners on whole pixels.
+QPainterPath fehuPath(const IconLayout& l) {
+    const int x0 = l.staveLeft;
+    const int x1 = l.staveLeft + l.stroke;
+    QPainterPath path;
+    path.addRect(QRectF(x0, l.runeTop, l.stroke, l.runeBottom - l.runeTop));
+    const double rise = (l.branchEnd - x1) / 2.0;
+    for (int join : {l.upperJoin, l.lowerJoin}) {
+        // Each branch starts at the stave's left edge so that it meets the
+        // stave without a seam; its lower edge leaves the stave at join.
+        const double startY = join + (x1 - x0) / 2.0;
+        QPainterPath branch;
+        branch.moveTo(x0, startY);
+        branch.lineTo(l.branchEnd, join - rise);
+        branch.lineTo(l.branchEnd, join - rise - l.branchDepth);
+        branch.lineTo(x0, startY - l.branchDepth);
+        branch.closeSubpath();
+        path = path.united(branch);
+    }
+    return path;
+}
+
+QPainterPath starPath(QPointF c, double r) {
+    // Four long points and four short ones.
+    QPolygonF outline;
+    for (int i = 0; i < 16; ++i) {
+        const double a = -kPi / 2.0 + kPi * i / 8.0;
+        double len;
+        if (i % 4 == 0)
+            len = r;
+        else if (i % 2 == 0)
+            len = r * 0.42;
+        else
+            len = r * 0.30;
+        outline << c + QPointF(std::cos(a), std::sin(a)) * len;
+    }
+    QPainterPath path;
+    path.addPolygon(outline);
+    path.closeSubpath();
+    return path;
+}
+
+const QColor kRim(36, 42, 54);
+const QColor kStoneLight(190, 202, 216);
+const QColor kStoneMid(124, 139, 158);
+const QColor kStoneDark(74, 85, 104);
+const QColor kRed(190, 36, 24);
+const QColor kGold(250, 202, 72);
+const QColor kGoldPale(255, 248, 214);
+const QColor kGoldEdge(122, 72, 10);
+
+void drawStar(QPainter& p, const IconLayout& l) {
+    if (l.size == 16) {
+        // Five pixels across: a gold cross with a pale heart and dark tips.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const int cx = int(l.star.x());
+        const int cy = int(l.star.y());
+        p.fillRect(QRect(cx, cy - 2, 1, 5), kGoldEdge);
+        p.fillRect(QRect(cx - 2, cy, 5, 1), kGoldEdge);
+        p.fillRect(QRect(cx, cy - 1, 1, 3), kGold);
+        p.fillRect(QRect(cx - 1, cy, 3, 1), kGold);
+        p.fillRect(QRect(cx, cy, 1, 1), kGoldPale);
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing, true);
-    if (glow) {
-        QRadialGradient g(c, r * 1.1);
-        g.setColorAt(0.0, QColor(255, 236, 150, 150));
-        g.setColorAt(1.0, QColor(255, 236, 150, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawEllipse(c, r * 1.1, r * 1.1);
-    }
-    QRadialGradient g(c, r);
-    g.setColorAt(0.0, QColor(255, 252, 224));
-    g.setColorAt(0.45, QColor(250, 206, 84));
-    g.setColorAt(1.0, QColor(200, 130, 20));
+    QRadialGradient g(l.star, l.starRadius * 0.6);
+    g.setColorAt(0.0, kGoldPale);
+    g.setColorAt(0.35, kGold);
+    g.setColorAt(1.0, QColor(214, 142, 26));
+    const double edge = std::max(1.0, std::round(l.size / 80.0));
+    p.setPen(QPen(kGoldEdge, edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(g);
-    p.setPen(QPen(QColor(120, 70, 10, 200), std::max(0.6, r * 0.06)));
-    p.drawPath(starPath(c, r));
-    p.restore();
+    p.drawPath(starPath(l.star, l.starRadius - edge / 2.0));
 }
 
-// Detailed icon, rendered at 4x and scaled down.
-QImage detailedIcon(int size) {
-    const int big = size * 4;
-    StoneShape shape;
-    shape.centre = QPointF(big * 0.47, big * 0.53);
-    shape.rx = big * 0.355;
-    shape.ry = big * 0.435;
-    shape.angle = -0.10;
-    shape.amp = {0.035, 0.022, 0.012, 0.005, 0.003, 0.002};
-    shape.phase = {0.6, 2.1, 4.0, 1.2, 5.1, 3.3};
-
-    StoneLook look;
-    look.base = QColor(106, 120, 138);
-    look.tint = QColor(132, 142, 154);
-    // Fine texture would only turn to mush at the small sizes.
-    look.bump = size >= 128 ? 0.6 : 0.4;
-    look.grain = size >= 128 ? 0.6 : 0.3;
-    look.vein = false;
-    look.seed = 4242;
-
-    const double unit = shape.ry / 62.0;
-    QImage img = renderStone(QSize(big, big), shape, look, unit, true);
-    {
-        QPainter p(&img);
-        const RuneShape* fehu = findRune(QStringLiteral("fehu"));
-        const double runeHeight = shape.ry * 1.08;
-        const double stroke = big * (size >= 128 ? 0.075 : 0.095);
-        carveRune(p, *fehu, shape.centre + QPointF(-big * 0.01, big * 0.01), runeHeight, stroke,
-                  -3.0);
-        drawStar(p, QPointF(big * 0.80, big * 0.17), big * 0.135, true);
+// A faint speckle over the stone, only where there are pixels enough for it
+// to read as surface rather than noise.
+void addGrain(QImage& img, const QPainterPath& stone) {
+    const std::uint64_t seed = 4242;
+    const double cell = img.width() / 64.0;
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(line[x]) < 255) continue;
+            if (!stone.contains(QPointF(x + 0.5, y + 0.5))) continue;
+            const double mottle = fbm(seed, x / (cell * 6.0), y / (cell * 6.0), 3);
+            const double speck = latticeValue(seed + 17, x, y);
+            const double k = 1.0 + 0.05 * mottle + 0.03 * speck;
+            auto ch = [k](int v) { return std::clamp(int(std::lround(v * k)), 0, 255); };
+            line[x] = qRgba(ch(qRed(line[x])), ch(qGreen(line[x])), ch(qBlue(line[x])), 255);
+        }
     }
-    return img.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
 }
 
-// Hand-drawn small icon on the pixel grid.
-QImage smallIcon(int size) {
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+QImage drawIcon(const IconLayout& l) {
+    QImage img(l.size, l.size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
+
+    // The rim is stroked along the outline, so the outline runs half a rim
+    // inside the box; with an odd rim that puts it on pixel centres.
+    const double half = l.rim / 2.0;
+    const QRectF inner = QRectF(l.stone).adjusted(half, half, -half, -half);
+    const QPainterPath stone = pebblePath(inner);
+
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
 
-    // Stone.
-    const QRectF stoneRect =
-        size == 16 ? QRectF(0.5, 1.5, 13.0, 14.0) : QRectF(1.5, 3.5, 25.0, 27.5);
-    QLinearGradient g(stoneRect.topLeft(), stoneRect.bottomRight());
-    g.setColorAt(0.0, QColor(176, 188, 202));
-    g.setColorAt(0.5, QColor(120, 134, 152));
-    g.setColorAt(1.0, QColor(70, 80, 96));
-    p.setBrush(g);
-    p.setPen(QPen(QColor(40, 46, 58), size == 16 ? 1.0 : 1.2));
-    p.drawEllipse(stoneRect);
-
-    // Fehu: a stave and two rising branches.
-    const QColor red(176, 30, 20);
+    // Stone body, lit from the upper left.
+    QRadialGradient body(QPointF(l.stone.left() + l.stone.width() * 0.36,
+                                 l.stone.top() + l.stone.height() * 0.28),
+                         std::max(l.stone.width(), l.stone.height()) * 0.80);
+    body.setColorAt(0.0, kStoneLight);
+    body.setColorAt(0.50, kStoneMid);
+    body.setColorAt(1.0, kStoneDark);
     p.setPen(Qt::NoPen);
-    if (size == 16) {
-        // At this size the rune is set pixel by pixel: a two-pixel stave and
-        // two branches climbing in two-pixel steps.
+    p.setBrush(body);
+    p.drawPath(stone);
+
+    if (l.grain) {
         p.end();
-        for (int y = 3; y <= 13; ++y) {
-            img.setPixel(4, y, red.rgba());
-            img.setPixel(5, y, red.rgba());
-        }
-        for (int i = 0; i < 4; ++i) {
-            for (int dx = 0; dx < 2; ++dx) {
-                img.setPixel(6 + i + dx, 6 - i, red.rgba());   // upper branch
-                img.setPixel(6 + i + dx, 10 - i, red.rgba());  // lower branch
-            }
-        }
+        addGrain(img, stone);
         p.begin(&img);
         p.setRenderHint(QPainter::Antialiasing, true);
-    } else {
-        // Groove shadow, then pigment.
-        QPainterPath rune;
-        rune.moveTo(10.5, 9.0);
-        rune.lineTo(10.5, 26.0);
-        rune.moveTo(10.5, 14.5);
-        rune.lineTo(19.5, 9.5);
-        rune.moveTo(10.5, 20.0);
-        rune.lineTo(19.5, 15.0);
-        p.strokePath(rune.translated(-0.5, -0.5), QPen(QColor(30, 20, 20, 150), 3.6, Qt::SolidLine,
-                                                       Qt::RoundCap, Qt::RoundJoin));
-        p.strokePath(rune, QPen(red, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
 
-    // Star at the shoulder.
-    if (size == 16) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        const QColor gold(246, 196, 60);
-        const QColor edge(170, 110, 20);
-        p.fillRect(QRect(13, 0, 1, 5), edge);
-        p.fillRect(QRect(11, 2, 5, 1), edge);
-        p.fillRect(QRect(12, 1, 3, 3), gold);
-        p.fillRect(QRect(13, 2, 1, 1), QColor(255, 250, 220));
-    } else {
-        drawStar(p, QPointF(25.5, 6.5), 6.5, false);
+    // The rune. At 16 pixels it is set without smoothing so that every pixel
+    // is either rune or stone.
+    const QPainterPath rune = fehuPath(l);
+    p.setPen(Qt::NoPen);
+    if (l.wall > 0) {
+        p.setBrush(QColor(232, 238, 246, 170));
+        p.drawPath(rune.translated(l.wall, l.wall));
     }
+    p.setRenderHint(QPainter::Antialiasing, l.size > 16);
+    p.setBrush(kRed);
+    p.drawPath(rune);
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    // Rim.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kRim, l.rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(stone);
+
+    drawStar(p, l);
     p.end();
     return img.convertToFormat(QImage::Format_ARGB32);
 }
@@ -169,10 +239,10 @@ QImage smallIcon(int size) {
 }  // namespace
 
 void makeIcons(const QString& outDir, Report& report) {
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        const QImage img = size <= 32 ? smallIcon(size) : detailedIcon(size);
-        saveImage(img, QStringLiteral("%1/icon/kelvaro-velmora-%2.png").arg(outDir).arg(size), -1,
-                  report);
+    for (const IconLayout& layout : kLayouts) {
+        saveImage(drawIcon(layout),
+                  QStringLiteral("%1/icon/kelvaro-velmora-%2.png").arg(outDir).arg(layout.size),
+                  -1, report);
     }
 }
 
