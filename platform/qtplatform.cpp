@@ -1,12 +1,41 @@
 #include "platform/qtplatform.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTime>
 
 namespace platform {
 
-QtPlatform::QtPlatform(QString lockPath) : lockPath_(std::move(lockPath)) {}
+namespace {
+
+// A settings file this large is not ours: it is left alone rather than read at every start.
+constexpr qint64 kMaxSettingsFileBytes = 64 * 1024;
+
+QString chooseFile(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(request.parent, request.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilters(FileDialogFilters(request.filter));
+    dialog.setDefaultSuffix(request.defaultExtension);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(QString lockPath, QString settingsFolder)
+    : lockPath_(std::move(lockPath)), settingsFolder_(std::move(settingsFolder)) {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -37,6 +66,64 @@ MessageAnswer QtPlatform::messageBox(const QString& text, const QString& title, 
     const int answer = box.exec();
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+void QtPlatform::showModal(QDialog& window) {
+    window.setWindowModality(Qt::ApplicationModal);
+    window.exec();
+}
+
+QString QtPlatform::openFileName(const FileDialogRequest& request) {
+    return chooseFile(request, QFileDialog::AcceptOpen);
+}
+
+QString QtPlatform::saveFileName(const FileDialogRequest& request) {
+    return chooseFile(request, QFileDialog::AcceptSave);
+}
+
+bool QtPlatform::printerDialog(QPrinter& printer, bool selectionChosen, QWidget* parent) {
+    printer.setPrintRange(selectionChosen ? QPrinter::Selection : QPrinter::AllPages);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionChosen);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPlatform::openAddress(const QUrl& address) { QDesktopServices::openUrl(address); }
+
+QString QtPlatform::settingsFile(const QString& application) const {
+    if (settingsFolder_.isEmpty()) return {};
+    const QString path = settingsFolder_ + QLatin1Char('/') + application + QStringLiteral(".conf");
+    // Only a plain file of a sensible size is read or written: a folder, a pipe or a device at
+    // this place would keep the program from starting.
+    const QFileInfo info(path);
+    if (info.exists() && (!info.isFile() || info.size() > kMaxSettingsFileBytes)) return {};
+    return path;
+}
+
+QString QtPlatform::readSetting(const QString& application, const QString& section,
+                                const QString& key) {
+    const QString path = settingsFile(application);
+    if (path.isEmpty() || !QFileInfo::exists(path)) return {};
+    QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) return {};
+    return settings.value(section + QLatin1Char('/') + key).toString();
+}
+
+void QtPlatform::writeSetting(const QString& application, const QString& section,
+                              const QString& key, const QString& value) {
+    const QString path = settingsFile(application);
+    if (path.isEmpty()) return;
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(section + QLatin1Char('/') + key, value);
+    settings.sync();
+}
+
+QString QtPlatform::defaultSettingsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
 bool QtPlatform::anotherInstanceRunning() {

@@ -10,19 +10,35 @@ namespace platform {
 
 class QtPlatform final : public Platform {
 public:
-    explicit QtPlatform(QString lockPath = InstanceLock::defaultPath());
+    explicit QtPlatform(QString lockPath = InstanceLock::defaultPath(),
+                        QString settingsFolder = defaultSettingsFolder());
     ~QtPlatform() override;
 
     MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon,
                              MessageButtons buttons) override;
+    void showModal(QDialog& window) override;
+    QString openFileName(const FileDialogRequest& request) override;
+    QString saveFileName(const FileDialogRequest& request) override;
+    bool printerDialog(QPrinter& printer, bool selectionChosen, QWidget* parent) override;
+    void openAddress(const QUrl& address) override;
+    QString readSetting(const QString& application, const QString& section,
+                        const QString& key) override;
+    void writeSetting(const QString& application, const QString& section, const QString& key,
+                      const QString& value) override;
     bool anotherInstanceRunning() override;
     void seedRandom() override;
     int randomBetween(int lowest, int highest) override;
     QDate today() override;
     void endProgram() override;
 
+    // Where each application's settings file lies: the user's configuration folder.
+    static QString defaultSettingsFolder();
+
 private:
+    QString settingsFile(const QString& application) const;
+
     QString lockPath_;
+    QString settingsFolder_;
     std::unique_ptr<InstanceLock> lock_;
     QRandomGenerator random_;
 };

@@ -1,6 +1,23 @@
 #include "platform/scriptedplatform.h"
 
+#include <QDialog>
+
 namespace platform {
+
+namespace {
+
+QString next(std::deque<QString>& paths) {
+    if (paths.empty()) return {};
+    QString p = paths.front();
+    paths.pop_front();
+    return p;
+}
+
+QString settingKey(const QString& application, const QString& section, const QString& key) {
+    return application + QLatin1Char('/') + section + QLatin1Char('/') + key;
+}
+
+}  // namespace
 
 MessageAnswer ScriptedPlatform::messageBox(const QString& text, const QString& title,
                                            MessageIcon icon, MessageButtons buttons) {
@@ -14,6 +31,43 @@ MessageAnswer ScriptedPlatform::messageBox(const QString& text, const QString& t
     const MessageAnswer a = answers.front();
     answers.pop_front();
     return a;
+}
+
+void ScriptedPlatform::showModal(QDialog& window) {
+    modalWindows.push_back(&window);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    if (onModal) onModal(window);
+}
+
+QString ScriptedPlatform::openFileName(const FileDialogRequest& request) {
+    fileDialogs.push_back({FileDialogKind::Open, request});
+    return next(openPaths);
+}
+
+QString ScriptedPlatform::saveFileName(const FileDialogRequest& request) {
+    fileDialogs.push_back({FileDialogKind::Save, request});
+    return next(savePaths);
+}
+
+bool ScriptedPlatform::printerDialog(QPrinter& printer, bool selectionChosen, QWidget*) {
+    printerDialogs.push_back(selectionChosen);
+    printer.setPrintRange(selectionChosen ? QPrinter::Selection : QPrinter::AllPages);
+    return onPrinterDialog ? onPrinterDialog(printer, selectionChosen) : false;
+}
+
+void ScriptedPlatform::openAddress(const QUrl& address) { openedAddresses.push_back(address); }
+
+QString ScriptedPlatform::readSetting(const QString& application, const QString& section,
+                                      const QString& key) {
+    if (settingsBroken) return {};
+    return settings.value(settingKey(application, section, key));
+}
+
+void ScriptedPlatform::writeSetting(const QString& application, const QString& section,
+                                    const QString& key, const QString& value) {
+    if (settingsBroken) return;
+    settings.insert(settingKey(application, section, key), value);
 }
 
 bool ScriptedPlatform::anotherInstanceRunning() {

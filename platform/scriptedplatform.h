@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMap>
+#include <QPointer>
+#include <QPrinter>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -9,7 +12,8 @@
 namespace platform {
 
 // The test double: answers every call from a script and records what was asked, so a test can
-// say "the next question is answered Yes" and then check what the user was shown.
+// say "the next question is answered Yes" or "the open dialog returns this path" and then check
+// what the user was shown.
 class ScriptedPlatform final : public Platform {
 public:
     struct Message {
@@ -18,11 +22,28 @@ public:
         MessageIcon icon;
         MessageButtons buttons;
     };
+    enum class FileDialogKind { Open, Save };
+    struct FileDialog {
+        FileDialogKind kind;
+        FileDialogRequest request;
+    };
 
     // --- the script ---
     // Answers for Yes/No boxes, taken in order; an OK box is always answered OK and takes none.
     // An unscripted Yes/No box is answered No and counted in unscriptedQuestions.
     std::deque<MessageAnswer> answers;
+    // Paths the open and save dialogs return, in order; when none is left, the user cancels.
+    std::deque<QString> openPaths;
+    std::deque<QString> savePaths;
+    // Called while the printer dialog is "open": sets the printer up as the user would and
+    // returns whether the user pressed Print. Unset, the dialog is cancelled.
+    std::function<bool(QPrinter& printer, bool selectionChosen)> onPrinterDialog;
+    // A modal window is shown without waiting: it stays open, modal, until the test closes it.
+    // This is called right after it is shown.
+    std::function<void(QDialog& window)> onModal;
+    // The settings store; when `settingsBroken`, nothing can be read or written.
+    QMap<QString, QString> settings;  // keyed "application/section/key"
+    bool settingsBroken = false;
     bool instanceRunning = false;
     std::function<bool()> instanceQuery;  // when set, asked instead of instanceRunning
     std::deque<int> randomNumbers;        // when empty, randomBetween gives `lowest`
@@ -32,6 +53,10 @@ public:
 
     // --- the record ---
     std::vector<Message> messages;
+    std::vector<FileDialog> fileDialogs;
+    std::vector<bool> printerDialogs;  // whether each opened with the selection chosen
+    std::vector<QPointer<QDialog>> modalWindows;
+    std::vector<QUrl> openedAddresses;
     int unscriptedQuestions = 0;
     int instanceQueries = 0;
     int seedCalls = 0;
@@ -39,6 +64,15 @@ public:
 
     MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon,
                              MessageButtons buttons) override;
+    void showModal(QDialog& window) override;
+    QString openFileName(const FileDialogRequest& request) override;
+    QString saveFileName(const FileDialogRequest& request) override;
+    bool printerDialog(QPrinter& printer, bool selectionChosen, QWidget* parent) override;
+    void openAddress(const QUrl& address) override;
+    QString readSetting(const QString& application, const QString& section,
+                        const QString& key) override;
+    void writeSetting(const QString& application, const QString& section, const QString& key,
+                      const QString& value) override;
     bool anotherInstanceRunning() override;
     void seedRandom() override;
     int randomBetween(int lowest, int highest) override;
