@@ -18,9 +18,11 @@
 #include "display/frmdisplay.h"
 #include "engine/entryrules.h"
 #include "engine/messages.h"
+#include "engine/readingfile.h"
 #include "engine/signtable.h"
 #include "engine/sunsign.h"
 #include "links/brand.h"
+#include "report/readingfileio.h"
 
 using platform::MessageIcon;
 using ui::twRect;
@@ -195,7 +197,26 @@ void frmMain::closeEvent(QCloseEvent* e) {
 void frmMain::cmdExit_Click() { owner_.unloadMain(); }
 
 void frmMain::cmdOpen_Click() {
-    // Opening a saved reading is not part of the program yet.
+    platform::Platform& p = owner_.platform();
+    const QString path = p.openFileName({QStringLiteral("Select the source file"),
+                                         QStringLiteral("Kelvaro Velmora (*.vlm)|*.vlm"),
+                                         QStringLiteral("vlm"), this});
+    if (path.isEmpty()) return;
+    if (path.right(3) != u"vlm") {
+        showMessage(engine::kMsgCheckFile, MessageIcon::Critical);
+        return;
+    }
+    // A file that cannot be read gives four empty lines, like an empty file.
+    const QByteArray bytes =
+        readingfile::ReadStart(path, static_cast<qint64>(engine::kReadingFileMaxBytes) + 1)
+            .value_or(QByteArray());
+    const engine::RestoredReading r = engine::RestoreReading(engine::ReadingFileLines(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    txtName->setText(QString::fromUcs4(r.name.data(), static_cast<qsizetype>(r.name.size())));
+    if (r.dayPos) cmbDate->setCurrentIndex(*r.dayPos);
+    if (r.monthPos) cmbMonth->setCurrentIndex(*r.monthPos);
+    if (r.yearPos) cmbYear->setCurrentIndex(*r.yearPos);
+    cmdRunicAstrology_Click();
 }
 
 void frmMain::keyPressEvent(QKeyEvent* e) {

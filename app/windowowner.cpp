@@ -2,35 +2,38 @@
 
 #include "app/frmmain.h"
 #include "display/frmdisplay.h"
+#include "report/frmsave.h"
 
 WindowOwner::WindowOwner(platform::Platform& platform)
     : platform_(platform), hexagramFigures_(pictures::hexagramFigures()) {}
 
 WindowOwner::~WindowOwner() {
+    delete report_.data();
     delete display_.data();
     delete main_.data();
     for (const QPointer<QWidget>& w : retired_) delete w.data();
 }
 
-frmMain& WindowOwner::main() {
-    if (!main_) {
-        main_ = new frmMain(*this);
-        main_->Form_Load();
+template <typename Window>
+Window& WindowOwner::load(QPointer<Window>& slot) {
+    if (!slot) {
+        slot = new Window(*this);
+        slot->Form_Load();
     }
-    return *main_;
+    return *slot;
 }
 
-frmDisplay& WindowOwner::display() {
-    if (!display_) {
-        display_ = new frmDisplay(*this);
-        display_->Form_Load();
-    }
-    return *display_;
-}
+frmMain& WindowOwner::main() { return load(main_); }
+
+frmDisplay& WindowOwner::display() { return load(display_); }
+
+frmSave& WindowOwner::report() { return load(report_); }
 
 frmMain* WindowOwner::loadedMain() const { return main_; }
 
 frmDisplay* WindowOwner::loadedDisplay() const { return display_; }
+
+frmSave* WindowOwner::loadedReport() const { return report_; }
 
 template <typename Window>
 void WindowOwner::unload(QPointer<Window>& slot) {
@@ -45,7 +48,10 @@ void WindowOwner::unloadMain() { unload(main_); }
 
 void WindowOwner::unloadDisplay() { unload(display_); }
 
+void WindowOwner::unloadReport() { unload(report_); }
+
 void WindowOwner::unloadAll() {
+    unloadReport();
     unloadDisplay();
     unloadMain();
 }

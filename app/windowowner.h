@@ -12,6 +12,7 @@ class Platform;
 }
 class frmMain;
 class frmDisplay;
+class frmSave;
 
 // Knows which of the program's windows are loaded. A window is loaded on first use (which runs
 // its load handler) and deleted when unloaded (after its unload handler has run). It also holds
@@ -30,11 +31,14 @@ public:
 
     frmMain& main();        // loads the main window if needed
     frmDisplay& display();  // loads the display window if needed
+    frmSave& report();      // loads the report window if needed
     frmMain* loadedMain() const;
     frmDisplay* loadedDisplay() const;
+    frmSave* loadedReport() const;
 
     void unloadMain();
     void unloadDisplay();
+    void unloadReport();
     // Unloads every loaded window, each once.
     void unloadAll();
 
@@ -44,6 +48,9 @@ public:
     void markEnded() { ended_ = true; }
 
 private:
+    // Creates the window and runs its load handler, unless it is loaded already.
+    template <typename Window>
+    Window& load(QPointer<Window>& slot);
     // Runs the window's unload handler and retires it.
     template <typename Window>
     void unload(QPointer<Window>& slot);
@@ -56,6 +63,7 @@ private:
     ImageList hexagramFigures_;
     QPointer<frmMain> main_;
     QPointer<frmDisplay> display_;
+    QPointer<frmSave> report_;
     QList<QPointer<QWidget>> retired_;
     bool shuttingDown_ = false;
     bool ended_ = false;

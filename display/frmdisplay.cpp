@@ -16,6 +16,7 @@
 #include "app/windowowner.h"
 #include "engine/messages.h"
 #include "links/brand.h"
+#include "report/frmsave.h"
 
 using ui::tw;
 using ui::twRect;
@@ -286,9 +287,7 @@ void frmDisplay::cmdBack_Click() {
     main.activateWindow();
 }
 
-void frmDisplay::cmdPrint_Click() {
-    // The report window is not part of the program yet.
-}
+void frmDisplay::cmdPrint_Click() { owner_.report().showCentredModal(); }
 
 void frmDisplay::showCentred() {
     ensurePolished();

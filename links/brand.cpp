@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/ui.h"
+#include "engine/messages.h"
 
 namespace brand {
 
@@ -10,7 +11,13 @@ QString bannerText() {
     return QStringLiteral(
                "Join the Kelvaro Velmora discussion board and share your readings with other "
                "rune readers. Visit it now at %1")
-        .arg(QLatin1String(kSiteAddress));
+        .arg(ui::qs(engine::kSiteAddress));
+}
+
+QString forumLineText() { return QStringLiteral("Talk about your reading on our forum"); }
+
+QString siteLineText() {
+    return QStringLiteral("Visit us at %1").arg(ui::qs(engine::kSiteAddress));
 }
 
 QString fullBrandText() {

@@ -9,10 +9,10 @@ class QWidget;
 // The maker's banner and the two promotional labels that several windows carry.
 namespace brand {
 
-// The maker's web site, as people type it.
-inline constexpr const char* kSiteAddress = "www.kelvarovelmora.com";
-
 QString bannerText();
+// The two link lines at the top of the report window.
+QString forumLineText();
+QString siteLineText();
 QString fullBrandText();
 QString coBrandText();
 

@@ -1,12 +1,15 @@
 // Grabs the program's windows, filled as a person would fill them, into PNG files:
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots/screenshots docs
 // It writes main.png (the main window with a name and date entered) and, for 21 March 1980 and
-// 10 October 1975, one picture per tab of the reading.
+// 10 October 1975, one picture per tab of the reading; for the first reading also the report
+// window, scrolled to the top and part-way down.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <cstdio>
 
 #include "app/frmmain.h"
@@ -14,6 +17,7 @@
 #include "app/windowowner.h"
 #include "display/frmdisplay.h"
 #include "platform/scriptedplatform.h"
+#include "report/frmsave.h"
 
 namespace {
 
@@ -55,6 +59,16 @@ int main(int argc, char* argv[]) {
             d.SSTab1->setCurrentIndex(tab);
             ok &= save(&d, out.filePath(
                                QStringLiteral("%1-tab%2.png").arg(QLatin1String(r.file)).arg(tab)));
+        }
+        if (r.day == 21) {
+            d.cmdPrint_Click();
+            if (frmSave* report = owner.loadedReport()) {
+                ok &= save(report, out.filePath(QStringLiteral("report-top.png")));
+                QScrollBar* bar = report->RTB->verticalScrollBar();
+                bar->setValue(bar->maximum() * 2 / 5);
+                ok &= save(report, out.filePath(QStringLiteral("report-middle.png")));
+                report->close();
+            }
         }
         d.cmdBack_Click();
     }

@@ -1,0 +1,255 @@
+#include "report/frmsave.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include "app/frmmain.h"
+#include "app/imagelist.h"
+#include "app/ui.h"
+#include "app/windowowner.h"
+#include "display/frmdisplay.h"
+#include "engine/messages.h"
+#include "engine/readingfile.h"
+#include "engine/report.h"
+#include "links/brand.h"
+#include "platform/platform.h"
+#include "report/modrtb.h"
+#include "report/readingfileio.h"
+#include "report/reportprint.h"
+
+using ui::twRect;
+
+namespace {
+
+std::u32string ucs4(const QString& s) {
+    const QList<uint> codes = s.toUcs4();
+    return {codes.cbegin(), codes.cend()};
+}
+
+// A one-line link label at the top of the window, centred on its place; it grows to its text
+// where this system's font runs wider than the place allows.
+QLabel* topLink(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    QLabel* l = ui::label(parent, name, text, place, ui::font(8.25, false, true), ui::kGreen);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setAccessibleName(text);
+    const int wanted = l->sizeHint().width();
+    if (wanted > place.width()) {
+        l->setGeometry(place.center().x() - wanted / 2, place.top(), wanted, place.height());
+    }
+    return l;
+}
+
+}  // namespace
+
+frmSave::frmSave(WindowOwner& owner) : owner_(owner) {
+    setObjectName(QStringLiteral("frmSave"));
+    setWindowTitle(ui::qs(engine::kWindowCaption));
+    setWindowIcon(pictures::appIcon());
+    setFont(ui::plainFont());
+    ui::makeWhite(this);
+    setFixedSize(ui::tw(7680), ui::tw(7800));
+
+    Label14 = topLink(this, "Label14", brand::forumLineText(), twRect(1747, 0, 4230, 195));
+    Label1 = topLink(this, "Label1", brand::siteLineText(), twRect(1867, 180, 3990, 195));
+
+    RTB = new QTextEdit(this);
+    RTB->setObjectName(QStringLiteral("RTB"));
+    RTB->setGeometry(twRect(8, 390, 7665, 6135));
+    RTB->setFont(ui::font(9.75));
+    RTB->setAcceptRichText(false);
+    RTB->setUndoRedoEnabled(false);
+    RTB->setReadOnly(true);
+    RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
+                                 Qt::LinksAccessibleByMouse);
+    RTB->setTabChangesFocus(true);
+    RTB->setAccessibleName(QStringLiteral("Report"));
+    {
+        QPalette p = RTB->palette();
+        p.setColor(QPalette::Base, report::qcolor(engine::kReportBackground));
+        p.setColor(QPalette::Text, report::qcolor(engine::ScreenRgb(engine::ReportColor::Black)));
+        RTB->setPalette(p);
+    }
+
+    // Neither button is the window's default: Enter in the report starts nothing.
+    cmdSave = ui::button(this, "cmdSave", QStringLiteral("&Save"), twRect(5400, 6570, 1125, 345),
+                         8.25, false);
+    cmdPrint = ui::button(this, "cmdPrint", QStringLiteral("&Print"), twRect(6540, 6570, 1125, 345),
+                          8.25, false);
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+
+    fraFullBrand = new QFrame(this);
+    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
+    fraFullBrand->setGeometry(twRect(8, 6950, 7665, 855));
+    fraFullBrand->setFrameShape(QFrame::NoFrame);
+    ui::makeWhite(fraFullBrand);
+    const brand::PromoLabels promo = brand::promoLabels(fraFullBrand, twRect(120, 60, 7425, 615));
+    lblFullBrand = promo.lblFullBrand;
+    lblCobrand = promo.lblCobrand;
+
+    setTabOrder(RTB, cmdSave);
+    setTabOrder(cmdSave, cmdPrint);
+}
+
+frmSave::~frmSave() = default;
+
+void frmSave::Form_Load() {
+    modRTB::StartLinkDetection(RTB, this, owner_.platform());
+    composeReport();
+}
+
+void frmSave::Form_Unload() { modRTB::StopLinkDetection(); }
+
+void frmSave::composeReport() {
+    const frmMain* main = owner_.loadedMain();
+    const frmDisplay* d = owner_.loadedDisplay();
+    using V = engine::ReportValue;
+    auto read = [&](V v) -> std::optional<std::string> {
+        auto text = [](const QString& s) { return std::optional<std::string>(s.toStdString()); };
+        if (v == V::Name) return owner_.reading().Name;
+        if (v == V::BirthDate) {
+            if (!main) return std::nullopt;
+            return engine::ReportDate(main->cmbMonth->currentText().toStdString(),
+                                      main->cmbDate->currentText().toStdString(),
+                                      main->cmbYear->currentText().toStdString());
+        }
+        if (!d) return std::nullopt;
+        switch (v) {
+            case V::lblSunSign:
+                return text(d->lblSunSign->text());
+            case V::lblCorrespondingRuneStone:
+                return text(d->lblCorrespondingRuneStone->text());
+            case V::lblAlternativeName:
+                return text(d->lblAlternativeName->text());
+            case V::lblFavorableColor:
+                return text(d->lblFavorableColor->text());
+            case V::lblNordicGod:
+                return text(d->lblNordicGod->text());
+            case V::lblKeywards:
+                return text(d->lblKeywards->text());
+            case V::txtAboutYourRuneStone:
+                return text(ui::paneText(d->txtAboutYourRuneStone));
+            case V::txtIching0:
+                return text(ui::paneText(d->txtIching[0]));
+            case V::txtIching1:
+                return text(ui::paneText(d->txtIching[1]));
+            case V::lblFavorablePlanet:
+                return text(d->lblFavorablePlanet->text());
+            case V::lblGodWithPlanet:
+                return text(d->lblGodWithPlanet->text());
+            case V::lblColorWithPlanet:
+                return text(d->lblColorWithPlanet->text());
+            case V::lblStoneWithPlanet:
+                return text(d->lblStoneWithPlanet->text());
+            case V::lblAlternativeNameWithPlanet:
+                return text(d->lblAlternativeNameWithPlanet->text());
+            case V::lblKeywardsWithPlanet:
+                return text(d->lblKeywardsWithPlanet->text());
+            case V::txtAboutYourRuneStoneWithPlanet:
+                return text(ui::paneText(d->txtAboutYourRuneStoneWithPlanet));
+            case V::txtIching2:
+                return text(ui::paneText(d->txtIching[2]));
+            case V::txtIching3:
+                return text(ui::paneText(d->txtIching[3]));
+            case V::lblSunSignElement:
+                return text(d->lblSunSignElement->text());
+            case V::lblSunSignNumber:
+                return text(d->lblSunSignNumber->text());
+            case V::lblSunSignColor:
+                return text(d->lblSunSignColor->text());
+            case V::lblSunSignDay:
+                return text(d->lblSunSignDay->text());
+            case V::lblSunSignCompatibility:
+                return text(d->lblSunSignCompatibility->text());
+            case V::lblSunSignBirthStone:
+                return text(d->lblSunSignBirthStone->text());
+            case V::lblSunSignQuality:
+                return text(d->lblSunSignQuality->text());
+            case V::lblSunSignFamousPersonBorn:
+                return text(d->lblSunSignFamousPersonBorn->text());
+            case V::txtSunSignPositiveTraits:
+                return text(ui::paneText(d->txtSunSignPositiveTraits));
+            case V::txtSunSignNegativeTraits:
+                return text(ui::paneText(d->txtSunSignNegativeTraits));
+            case V::None:
+            case V::Name:
+            case V::BirthDate:
+                break;
+        }
+        return std::nullopt;
+    };
+
+    // The box's three operations at its insertion point: bold, color, insert.
+    for (const engine::ReportRun& run : engine::ComposeReport(read)) {
+        if (run.bold) RTB->setFontWeight(*run.bold ? QFont::Bold : QFont::Normal);
+        if (run.color) RTB->setTextColor(report::qcolor(engine::ScreenRgb(*run.color)));
+        RTB->insertPlainText(ui::qs(run.text));
+    }
+}
+
+void frmSave::showCentredModal() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    owner_.platform().showModal(*this);
+}
+
+void frmSave::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // The insertion point stays at the end of the report, but the reader starts at its top.
+    RTB->verticalScrollBar()->setValue(0);
+}
+
+void frmSave::keyPressEvent(QKeyEvent* e) {
+    // Enter presses the button that has the focus and nothing else; Esc closes the window.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == 0) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void frmSave::done(int result) {
+    QDialog::done(result);
+    owner_.unloadReport();
+}
+
+void frmSave::cmdSave_Click() {
+    platform::Platform& p = owner_.platform();
+    const QString path =
+        p.saveFileName({ui::qs(engine::kAppTitle), QStringLiteral("Kelvaro Velmora | *.vlm"),
+                        QStringLiteral("vlm"), this});
+    if (path.isEmpty()) return;
+    const engine::ReadingState& r = owner_.reading();
+    const std::string bytes =
+        engine::ReadingFileBytes({ucs4(QString::fromStdString(r.Name)), r.Day,
+                                  ucs4(QString::fromStdString(r.Month)), r.Year});
+    if (const std::optional<QString> reason = readingfile::WriteWhole(
+            path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+        p.messageBox(QStringLiteral("The reading could not be saved to this file:\n%1\n\n%2")
+                         .arg(path, *reason),
+                     ui::qs(engine::kAppTitle), platform::MessageIcon::Critical,
+                     platform::MessageButtons::Ok);
+    }
+}
+
+void frmSave::cmdPrint_Click() {
+    QPrinter printer(QPrinter::HighResolution);
+    const bool selected = RTB->textCursor().hasSelection();
+    if (!owner_.platform().printerDialog(printer, selected, this)) return;
+    report::PrintReport(*RTB, printer);
+}

@@ -1,0 +1,120 @@
+#include "report/modrtb.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "engine/links.h"
+#include "platform/platform.h"
+
+namespace modRTB {
+
+namespace {
+
+std::u32string ucs4(const QString& s) {
+    const QList<uint> codes = s.toUcs4();
+    return {codes.cbegin(), codes.cend()};
+}
+
+// Positions in a block's text counted in UTF-16 units, as the document counts them.
+int utf16Offset(const std::u32string& text, std::size_t ucs4Index) {
+    int offset = 0;
+    for (std::size_t i = 0; i < ucs4Index; ++i) offset += text[i] > 0xFFFF ? 2 : 1;
+    return offset;
+}
+
+// Marks the links of a box's text and opens the one pressed.
+class LinkDetector : public QObject {
+public:
+    LinkDetector(QTextEdit* box, platform::Platform& platform)
+        : QObject(box), box_(box), platform_(platform) {
+        box_->viewport()->installEventFilter(this);
+        connect(box_->document(), &QTextDocument::contentsChange, this,
+                [this](int from, int, int added) { markLinks(from, from + added); });
+        markLinks(0, box_->document()->characterCount());
+    }
+
+    // Deleting the detector takes its event filter away with it.
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && box_ && watched == box_->viewport()) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            if (press->button() == Qt::LeftButton) {
+                const QString link = box_->anchorAt(press->position().toPoint());
+                if (!link.isEmpty()) OpenLink(platform_, link);
+            }
+        }
+        return false;  // the box goes on to handle the press as usual
+    }
+
+private:
+    // Marks the links in the blocks between two document positions: a link carries its own
+    // text as its address, and is underlined; everything else in those blocks is plain text.
+    void markLinks(int from, int to) {
+        if (marking_ || !box_) return;
+        marking_ = true;
+        QTextDocument* doc = box_->document();
+        QTextCursor cursor(doc);
+        cursor.beginEditBlock();
+        for (QTextBlock block = doc->findBlock(from); block.isValid() && block.position() <= to;
+             block = block.next()) {
+            QTextCharFormat plain;
+            plain.setAnchor(false);
+            plain.setAnchorHref(QString());
+            plain.setFontUnderline(false);
+            cursor.setPosition(block.position());
+            cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(plain);
+
+            const QString text = block.text();
+            const std::u32string codes = ucs4(text);
+            for (const engine::FoundLink& l : engine::FindLinks(codes)) {
+                const int start = utf16Offset(codes, l.start);
+                const int end = utf16Offset(codes, l.start + l.length);
+                QTextCharFormat link;
+                link.setAnchor(true);
+                link.setAnchorHref(text.mid(start, end - start));
+                link.setFontUnderline(true);
+                cursor.setPosition(block.position() + start);
+                cursor.setPosition(block.position() + end, QTextCursor::KeepAnchor);
+                cursor.mergeCharFormat(link);
+            }
+        }
+        cursor.endEditBlock();
+        marking_ = false;
+    }
+
+    QPointer<QTextEdit> box_;
+    platform::Platform& platform_;
+    bool marking_ = false;
+};
+
+// Detection is on while a detector exists.
+QPointer<LinkDetector> g_detector;
+
+}  // namespace
+
+void StartLinkDetection(QTextEdit* box, QWidget*, platform::Platform& platform) {
+    StopLinkDetection();
+    if (box) g_detector = new LinkDetector(box, platform);
+}
+
+void StopLinkDetection() { delete g_detector.data(); }
+
+void OpenLink(platform::Platform& platform, const QString& linkText) {
+    const std::optional<std::u32string> target = engine::LinkTarget(ucs4(linkText));
+    if (!target) return;
+    const QString address =
+        QString::fromUcs4(target->data(), static_cast<qsizetype>(target->size()));
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != u"http" && scheme != u"https" && scheme != u"mailto")) return;
+    platform.openAddress(url);
+}
+
+}  // namespace modRTB

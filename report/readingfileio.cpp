@@ -1,0 +1,74 @@
+#include "report/readingfileio.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace readingfile {
+
+std::optional<QByteArray> ReadStart(const QString& path, qint64 limit) {
+#ifdef Q_OS_UNIX
+    // Open without waiting (a pipe would wait for a writer), then make sure of what was opened.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray out;
+    out.resize(static_cast<qsizetype>(limit));
+    qint64 total = 0;
+    while (total < limit) {
+        const ssize_t n = ::read(fd, out.data() + total, static_cast<std::size_t>(limit - total));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        total += n;
+    }
+    ::close(fd);
+    out.truncate(static_cast<qsizetype>(total));
+    return out;
+#else
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.read(limit);
+#endif
+}
+
+std::optional<QString> WriteWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // Unbuffered, so that a write the system cuts short shows here: a buffered write that fails
+    // while the file is closed would go unnoticed and the short file would replace the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        errno = 0;
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const int error = errno;
+            const QString reason =
+                file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(error);
+            file.cancelWriting();
+            return reason;
+        }
+        written += n;
+    }
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+}  // namespace readingfile

@@ -1,0 +1,60 @@
+#include "report/reportprint.h"
+
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <memory>
+
+namespace report {
+
+namespace {
+
+// Every run in a screen color takes that color's paper color.
+void usePaperColors(QTextDocument& doc) {
+    QTextCursor cursor(&doc);
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.hasProperty(QTextFormat::ForegroundBrush)) continue;
+            const QColor screen = format.foreground().color();
+            for (engine::ReportColor c : {engine::ReportColor::Black, engine::ReportColor::White,
+                                          engine::ReportColor::Yellow}) {
+                if (screen != qcolor(engine::ScreenRgb(c))) continue;
+                QTextCharFormat paper;
+                paper.setForeground(qcolor(engine::PaperRgb(c)));
+                cursor.setPosition(fragment.position());
+                cursor.setPosition(fragment.position() + fragment.length(),
+                                   QTextCursor::KeepAnchor);
+                cursor.mergeCharFormat(paper);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> PaperDocument(const QTextEdit& box, bool selectionOnly) {
+    auto doc = std::unique_ptr<QTextDocument>(box.document()->clone());
+    doc->setDefaultFont(box.document()->defaultFont());
+    usePaperColors(*doc);
+    const QTextCursor selection = box.textCursor();
+    if (!selectionOnly || !selection.hasSelection()) return doc;
+    QTextCursor part(doc.get());
+    part.setPosition(selection.selectionStart());
+    part.setPosition(selection.selectionEnd(), QTextCursor::KeepAnchor);
+    auto selected = std::make_unique<QTextDocument>();
+    selected->setDefaultFont(doc->defaultFont());
+    QTextCursor(selected.get()).insertFragment(QTextDocumentFragment(part));
+    return selected;
+}
+
+void PrintReport(const QTextEdit& box, QPrinter& printer) {
+    PaperDocument(box, printer.printRange() == QPrinter::Selection)->print(&printer);
+}
+
+}  // namespace report

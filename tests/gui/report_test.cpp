@@ -1,0 +1,627 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <csignal>
+#include <set>
+
+#include "engine/report.h"
+#include "guifixture.h"
+#include "report/frmsave.h"
+#include "report/modrtb.h"
+#include "report/reportprint.h"
+
+namespace {
+
+using platform::MessageIcon;
+
+QByteArray fixture(const char* name) {
+    QFile f(QStringLiteral(KV_FIXTURES_DIR "/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The report's text as the box holds it, its line breaks written CR LF.
+QString reportText(const frmSave* report) {
+    QString text = report->RTB->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+// The format of the character at the start of the first occurrence of `text` in the report.
+QTextCharFormat formatAt(const frmSave* report, const QString& text) {
+    const QTextCursor found = report->RTB->document()->find(text);
+    if (found.isNull()) return {};
+    QTextCursor at(report->RTB->document());
+    at.setPosition(found.selectionStart() + 1);
+    return at.charFormat();
+}
+
+// Where a piece of the report's text is drawn, in the box's viewport.
+QPoint pointOf(const frmSave* report, const QString& text) {
+    const QTextCursor found = report->RTB->document()->find(text);
+    QTextCursor at(report->RTB->document());
+    at.setPosition(found.selectionStart() + 2);
+    return report->RTB->cursorRect(at).center();
+}
+
+class Report : public GuiTest {
+protected:
+    // A reading for 21 March 1980, then Print: returns the report window.
+    frmSave* openReport(const QString& name = QStringLiteral("ANNA LINDQVIST"), int day = 21,
+                        int month = 3, int year = 1980) {
+        display = generate(name, day, month, year);
+        if (!display) return nullptr;
+        QTest::mouseClick(display->cmdPrint, Qt::LeftButton);
+        return owner->loadedReport();
+    }
+
+    frmDisplay* display = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(Report, PrintOpensTheReportModallyInTheMiddleOfTheScreen) {
+    frmSave* report = openReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_EQ(platform.modalWindows.size(), 1u);
+    EXPECT_EQ(QApplication::activeModalWidget(), report);
+    EXPECT_EQ(report->windowTitle(), QStringLiteral("Kelvaro Velmora v1.15"));
+    EXPECT_EQ(report->size(), QSize(512, 520));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Within the width of the frame's border, which is known only once the window is shown.
+    EXPECT_LE((report->frameGeometry().center() - screen.center()).manhattanLength(), 4);
+
+    struct Place {
+        QWidget* w;
+        QRect rect;
+    } places[] = {
+        {report->RTB, {1, 26, 511, 409}},
+        {report->cmdSave, {360, 438, 75, 23}},
+        {report->cmdPrint, {436, 438, 75, 23}},
+        {report->fraFullBrand, {1, 463, 511, 57}},
+    };
+    for (const Place& p : places)
+        EXPECT_EQ(p.w->geometry(), p.rect) << p.w->objectName().toStdString();
+    EXPECT_EQ(report->cmdSave->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(report->cmdPrint->text(), QStringLiteral("&Print"));
+    // The full-brand label lies in front here.
+    const QObjectList order = report->fraFullBrand->children();
+    EXPECT_GT(order.indexOf(report->lblFullBrand), order.indexOf(report->lblCobrand));
+    for (QLabel* l : {report->Label14, report->Label1}) {
+        EXPECT_TRUE(l->font().underline());
+        EXPECT_EQ(l->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+    }
+
+    // While it is open, nothing reaches the display window beneath: a click that the window
+    // system delivers to the Back button is held back.
+    QTest::mouseClick(display->windowHandle(), Qt::LeftButton, {},
+                      display->cmdBack->mapTo(display, display->cmdBack->rect().center()));
+    EXPECT_TRUE(display->isVisible());
+    EXPECT_FALSE(main->isVisible());
+
+    // Closing it unloads it; the reading stays on screen as it was.
+    report->close();
+    flushDeletes();
+    EXPECT_EQ(owner->loadedReport(), nullptr);
+    EXPECT_TRUE(display->isVisible());
+    EXPECT_EQ(display->lblSunSign->text(), QStringLiteral("Aries"));
+}
+
+TEST_F(Report, ReadsAsTheFixtureForOneFullReading) {
+    frmSave* report = openReport();
+    ASSERT_NE(report, nullptr);
+    const QString expected = QString::fromUtf8(fixture("report-anna-lindqvist.txt"))
+                                 .replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(reportText(report), expected);
+    // The insertion point stays at the end, nothing is selected, and the reader starts at the top.
+    EXPECT_EQ(report->RTB->textCursor().position(), report->RTB->document()->characterCount() - 1);
+    EXPECT_FALSE(report->RTB->textCursor().hasSelection());
+    EXPECT_EQ(report->RTB->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(Report, LabelsAreBoldBlackValuesWhiteHeadingsYellow) {
+    frmSave* report = openReport();
+    ASSERT_NE(report, nullptr);
+    const QColor black(0, 0, 0), white(255, 255, 255), yellow(255, 255, 0);
+    struct Case {
+        const char* text;
+        bool bold;
+        std::optional<QColor> color;  // none: the box's own text color
+    } cases[] = {
+        {"Report Generated By https", false, std::nullopt},
+        {"Name :- ", true, black},
+        {"ANNA LINDQVIST", false, white},
+        {"March/21/1980", false, white},
+        {"Corresponding Rune Stone", true, yellow},  // the heading comes first
+        {"Your Sun Sign :-", true, black},
+        {"Aries", false, white},
+        {"Corresponding Iching :-", true, black},
+        {"Happiness (The Hollow Thunder)", false, white},
+        {"Returning (Repeating Thunder)", false, white},
+        {"Sun Sign Characteristics", true, yellow},
+        {"Negative Traits :-", true, black},
+    };
+    for (const Case& c : cases) {
+        const QTextCharFormat f = formatAt(report, QString::fromUtf8(c.text));
+        EXPECT_EQ(f.fontWeight() >= QFont::Bold, c.bold) << c.text;
+        if (c.color) {
+            EXPECT_EQ(f.foreground().color(), *c.color) << c.text;
+        } else {
+            EXPECT_FALSE(f.hasProperty(QTextFormat::ForegroundBrush)) << c.text;
+        }
+    }
+    // The closing line keeps the last value's format: plain white.
+    const QTextBlock last = report->RTB->document()->lastBlock().previous();
+    EXPECT_TRUE(last.text().startsWith(QStringLiteral("Report Generated By")));
+    QTextCursor at(last);
+    at.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(at.charFormat().foreground().color(), white);
+    EXPECT_LT(at.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(Report, EachOpeningComposesTheReadingAsItThenStands) {
+    frmSave* report = openReport();
+    ASSERT_NE(report, nullptr);
+    const QString first = reportText(report);
+    report->close();
+    flushDeletes();
+
+    // Again, unchanged: the same report, composed anew in a new window.
+    QTest::mouseClick(display->cmdPrint, Qt::LeftButton);
+    frmSave* again = owner->loadedReport();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(reportText(again), first);
+    again->close();
+    flushDeletes();
+
+    // Text typed into a hexagram pane is part of the next report, with its line breaks.
+    display->txtIching[2]->setPlainText(QStringLiteral("My own note\non two lines"));
+    QTest::mouseClick(display->cmdPrint, Qt::LeftButton);
+    again = owner->loadedReport();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(reportText(again).contains(QStringLiteral(
+        "Corresponding Iching :-\r\nMy own note\r\non two lines\r\n\r\nRemoving Obstacles")));
+    again->close();
+    flushDeletes();
+
+    // An empty value leaves its label followed directly by its two line breaks.
+    display->lblNordicGod->setText(QString());
+    QTest::mouseClick(display->cmdPrint, Qt::LeftButton);
+    again = owner->loadedReport();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(reportText(again).contains(QStringLiteral("Nordic God :-\r\n\r\nKey Wards :-")));
+    again->close();
+    flushDeletes();
+
+    // After Back and a second reading, the report shows the second reading only.
+    display->cmdBack_Click();
+    frmSave* second = openReport(QStringLiteral("BO"), 10, 10, 1975);
+    ASSERT_NE(second, nullptr);
+    const QString text = reportText(second);
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Name :- BO\r\n\r\nDate Of Birth :- October/10/1975")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Corresponding Rune Stone :-Tiwaz\r\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("ANNA")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Fehu")));
+}
+
+TEST_F(Report, SaveWritesTheReadingsInputsAndOpenBringsTheReadingBack) {
+    frmSave* report = openReport();
+    ASSERT_NE(report, nullptr);
+    const QString path = dir.filePath(QStringLiteral("anna.vlm"));
+    platform.savePaths.push_back(path);
+    // The main window's entries are changed meanwhile: the file holds the reading's own inputs.
+    main->txtName->setText(QStringLiteral("SOMEONE ELSE"));
+    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(platform.fileDialogs.size(), 1u);
+    const auto& save = platform.fileDialogs[0];
+    EXPECT_EQ(save.kind, platform::ScriptedPlatform::FileDialogKind::Save);
+    EXPECT_EQ(save.request.title, QStringLiteral("Kelvaro Velmora"));
+    EXPECT_EQ(save.request.filter, QStringLiteral("Kelvaro Velmora | *.vlm"));
+    EXPECT_EQ(save.request.defaultExtension, QStringLiteral("vlm"));
+    EXPECT_EQ(fileBytes(path), fixture("anna-lindqvist.vlm"));
+    EXPECT_TRUE(platform.messages.empty());  // success is silent
+    EXPECT_TRUE(report->isVisible());        // and the window stays open
+
+    // Cancelling the dialog writes nothing.
+    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(platform.fileDialogs.size(), 2u);
+    EXPECT_EQ(fileBytes(path), fixture("anna-lindqvist.vlm"));
+
+    report->close();
+    display->cmdBack_Click();
+    flushDeletes();
+    pickDate(1, 1, 1900);
+    platform.openPaths.push_back(path);
+    QTest::mouseClick(main->cmdOpen, Qt::LeftButton);
+    ASSERT_EQ(platform.fileDialogs.size(), 3u);
+    const auto& open = platform.fileDialogs[2];
+    EXPECT_EQ(open.kind, platform::ScriptedPlatform::FileDialogKind::Open);
+    EXPECT_EQ(open.request.title, QStringLiteral("Select the source file"));
+    EXPECT_EQ(open.request.filter, QStringLiteral("Kelvaro Velmora (*.vlm)|*.vlm"));
+    EXPECT_EQ(open.request.defaultExtension, QStringLiteral("vlm"));
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("ANNA LINDQVIST"));
+    EXPECT_EQ(main->cmbDate->currentText(), QStringLiteral("21"));
+    EXPECT_EQ(main->cmbMonth->currentText(), QStringLiteral("March"));
+    EXPECT_EQ(main->cmbYear->currentText(), QStringLiteral("1980"));
+    display = owner->loadedDisplay();
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(display->isVisible());
+    EXPECT_EQ(owner->reading().Name, "ANNA LINDQVIST");
+    EXPECT_EQ(display->lblCorrespondingRuneStone->text(), QStringLiteral("Fehu"));
+    EXPECT_TRUE(fileBytes(path) == fixture("anna-lindqvist.vlm"));  // opening changes nothing
+}
+
+TEST_F(Report, TheOpenCommandCopesWithEveryKindOfBadFile) {
+    const QByteArray good = fixture("anna-lindqvist.vlm");
+    const QList<QByteArray> goodLines = good.split('\n');  // each but the last ends in CR
+    auto enc = [](const char* s) {
+        QByteArray out;
+        for (const char* p = s; *p; ++p) out.append(static_cast<char>(*p + 85));
+        return out;
+    };
+    const QString none;  // the name box emptied: the generate command asks for a name
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString name;  // what the name box holds afterwards
+        const char* day;
+        const char* month;
+        const char* year;
+    };
+    std::vector<Case> cases = {
+        {"empty", "", none, "5", "May", "1960"},
+        {"one line", goodLines[0] + '\n', QStringLiteral("ANNA LINDQVIST"), "5", "May", "1960"},
+        {"two lines", goodLines[0] + '\n' + goodLines[1] + '\n', QStringLiteral("ANNA LINDQVIST"),
+         "21", "May", "1960"},
+        {"three lines", good.left(good.lastIndexOf('\n', good.size() - 2) + 1),
+         QStringLiteral("ANNA LINDQVIST"), "21", "March", "1960"},
+        {"extra lines", good + enc("X") + "\r\n" + enc("1") + "\r\n",
+         QStringLiteral("ANNA LINDQVIST"), "21", "March", "1980"},
+        {"LF only", QByteArray(good).replace("\r\n", "\n"), QStringLiteral("ANNA LINDQVIST"), "21",
+         "March", "1980"},
+        {"CR only", QByteArray(good).replace("\r\n", "\r"), QStringLiteral("ANNA LINDQVIST"), "21",
+         "March", "1980"},
+        {"no line ending", QByteArray(good).replace("\r\n", ""),
+         QStringLiteral("ANNA LINDQVISTMARCH"), "5", "May", "1960"},
+        {"50 MB single line", QByteArray(50 * 1024 * 1024, '\x96'), none, "5", "May", "1960"},
+        {"NUL bytes", QByteArray("\0\0\x96\0\r\n", 6) + goodLines[1] + '\n', QStringLiteral("A"),
+         "21", "May", "1960"},
+        {"BOM", "\xEF\xBB\xBF" + good, QStringLiteral("FJANNA LINDQVIST"), "21", "March", "1980"},
+    };
+    QByteArray random(4096, '\0');
+    std::uint32_t seed = 12345;
+    for (char& c : random) {
+        seed = seed * 1664525u + 1013904223u;
+        c = static_cast<char>(seed >> 24);
+    }
+    cases.push_back({"random binary", random, QString(), nullptr, nullptr, nullptr});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (frmDisplay* d = owner->loadedDisplay()) d->cmdBack_Click();
+        flushDeletes();
+        main->txtName->setText(QStringLiteral("BEFORE"));
+        pickDate(5, 5, 1960);
+        const QString path = dir.filePath(QStringLiteral("bad.vlm"));
+        ASSERT_TRUE(writeFile(path, c.bytes));
+        platform.messages.clear();
+        platform.openPaths.push_back(path);
+        QElapsedTimer clock;
+        clock.start();
+        main->cmdOpen_Click();
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(fileBytes(path), c.bytes);
+        if (c.day == nullptr) continue;  // random bytes: only that it ends, quickly and harmless
+        EXPECT_EQ(main->txtName->text(), c.name);
+        EXPECT_EQ(main->cmbDate->currentText(), QLatin1String(c.day));
+        EXPECT_EQ(main->cmbMonth->currentText(), QLatin1String(c.month));
+        EXPECT_EQ(main->cmbYear->currentText(), QLatin1String(c.year));
+        if (c.name.isEmpty()) {
+            EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Please Enter Your Name !")});
+            EXPECT_EQ(owner->loadedDisplay(), nullptr);
+        } else {
+            EXPECT_TRUE(platform.messages.empty());
+            ASSERT_NE(owner->loadedDisplay(), nullptr);
+            EXPECT_EQ(owner->reading().Name, c.name.toStdString());
+        }
+    }
+}
+
+TEST_F(Report, TheOpenCommandReadsOnlyPlainFilesWhoseNameEndsInVlm) {
+    const QByteArray good = fixture("anna-lindqvist.vlm");
+    // Things that are not plain files, under a reading file's name: like a file that cannot be
+    // read, they give empty lines, and never make the program wait.
+    const QString folder = dir.filePath(QStringLiteral("folder.vlm"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString fifo = dir.filePath(QStringLiteral("fifo.vlm"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.vlm"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString linked = dir.filePath(QStringLiteral("linked.vlm"));
+    const QString target = dir.filePath(QStringLiteral("target.txt"));
+    ASSERT_TRUE(writeFile(target, good));
+    ASSERT_TRUE(QFile::link(target, linked));
+    const QString noDot = dir.filePath(QStringLiteral("readingvlm"));
+    ASSERT_TRUE(writeFile(noDot, good));
+    const QString capitals = dir.filePath(QStringLiteral("reading.VLM"));
+    ASSERT_TRUE(writeFile(capitals, good));
+    std::vector<std::pair<QString, QString>> cases = {
+        {folder, QString()},
+        {fifo, QString()},
+        {zero, QString()},
+        {dir.filePath(QStringLiteral("missing.vlm")), QString()},
+        {linked, QStringLiteral("ANNA LINDQVIST")},  // a link to a plain file is fine
+        {noDot, QStringLiteral("ANNA LINDQVIST")},
+    };
+    if (::geteuid() != 0) {  // root reads whatever the permissions say
+        const QString unreadable = dir.filePath(QStringLiteral("unreadable.vlm"));
+        ASSERT_TRUE(writeFile(unreadable, good));
+        ASSERT_TRUE(QFile::setPermissions(unreadable, QFile::WriteOwner));
+        cases.emplace_back(unreadable, QString());
+    }
+    for (const auto& [path, name] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        if (frmDisplay* d = owner->loadedDisplay()) d->cmdBack_Click();
+        main->txtName->setText(QStringLiteral("BEFORE"));
+        platform.messages.clear();
+        platform.openPaths.push_back(path);
+        QElapsedTimer clock;
+        clock.start();
+        main->cmdOpen_Click();
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(main->txtName->text(), name);
+        if (name.isEmpty()) {
+            EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Please Enter Your Name !")});
+        }
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(fileBytes(target), good);
+
+    // A name that does not end in "vlm", capitals included, is refused before anything is read.
+    if (frmDisplay* d = owner->loadedDisplay()) d->cmdBack_Click();
+    main->txtName->setText(QStringLiteral("BEFORE"));
+    platform.messages.clear();
+    platform.openPaths.push_back(capitals);
+    main->cmdOpen_Click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Please Check The File."));
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Kelvaro Velmora"));
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("BEFORE"));
+    EXPECT_EQ(owner->loadedDisplay(), nullptr);
+
+    // Cancelling the dialog does nothing at all.
+    platform.messages.clear();
+    main->cmdOpen_Click();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("BEFORE"));
+}
+
+TEST_F(Report, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
+    frmSave* report = openReport();
+    ASSERT_NE(report, nullptr);
+    const QByteArray old = "the previous reading, which must survive a failed save\r\n";
+    const QString existing = dir.filePath(QStringLiteral("old.vlm"));
+    ASSERT_TRUE(writeFile(existing, old));
+    const QString folder = dir.filePath(QStringLiteral("folder.vlm"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+
+    struct Case {
+        const char* what;
+        QString path;
+        std::function<void()> before, after;
+    };
+    std::vector<Case> cases = {
+        {"the target is a folder", folder, {}, {}},
+        {"the folder is missing", dir.filePath(QStringLiteral("missing/x.vlm")), {}, {}},
+        {"the folder cannot be written", QStringLiteral("/proc/kelvaro-velmora-test.vlm"), {}, {}},
+        // The file system refuses to let any file grow past 10 bytes: the write fails part way.
+        {"a write that fails part way", existing,
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit small{10, RLIM_INFINITY};
+             ::setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [] {
+             const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+             ::setrlimit(RLIMIT_FSIZE, &unlimited);
+         }},
+    };
+    if (::geteuid() != 0) {  // root writes whatever the permissions say
+        const QString locked = dir.filePath(QStringLiteral("locked"));
+        ASSERT_TRUE(QDir().mkdir(locked));
+        ASSERT_TRUE(writeFile(locked + QStringLiteral("/old.vlm"), old));
+        ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+        cases.push_back({"no write permission", locked + QStringLiteral("/old.vlm"), {}, {}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool existed = QFileInfo(c.path).isFile();
+        platform.messages.clear();
+        platform.savePaths.push_back(c.path);
+        if (c.before) c.before();
+        report->cmdSave_Click();
+        if (c.after) c.after();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        const auto& m = platform.messages[0];
+        EXPECT_EQ(m.icon, MessageIcon::Critical);
+        EXPECT_EQ(m.title, QStringLiteral("Kelvaro Velmora"));
+        EXPECT_TRUE(m.text.contains(c.path)) << m.text.toStdString();
+        EXPECT_GT(m.text.size(),
+                  QStringLiteral("The reading could not be saved to this file:\n").size() +
+                      c.path.size() + 4)
+            << "the system's reason is given: " << m.text.toStdString();
+        if (existed) {
+            EXPECT_EQ(fileBytes(c.path), old);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.vlm")});
+}
+
+// Prints through the scripted printer dialog into a PDF file and returns the PDF's text.
+QString printToPdf(frmSave* report, platform::ScriptedPlatform& platform, const QString& pdf) {
+    platform.onPrinterDialog = [pdf](QPrinter& printer, bool) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    report->cmdPrint_Click();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000)) return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// A printed text with its spaces and line breaks squeezed to single spaces, and without the page
+// number at the foot of each page (checked on the way).
+QString squeezed(const QString& pdfText) {
+    QStringList pages = pdfText.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    QString out;
+    for (int i = 0; i < pages.size(); ++i) {
+        QStringList lines = pages[i].trimmed().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.last().trimmed(), QString::number(i + 1)) << "the foot of page " << i + 1;
+        lines.removeLast();
+        out += lines.join(QLatin1Char(' ')) + QLatin1Char(' ');
+    }
+    return out.simplified();
+}
+
+TEST_F(Report, PrintsTheWholeReportOrTheSelectionInPaperColors) {
+    frmSave* report = openReport();
+    ASSERT_NE(report, nullptr);
+
+    // Nothing selected: the dialog opens with All, and the whole report is printed.
+    const QString whole = printToPdf(report, platform, dir.filePath(QStringLiteral("all.pdf")));
+    ASSERT_EQ(platform.printerDialogs, std::vector<bool>{false});
+    const QString wholeText = squeezed(whole);
+    EXPECT_TRUE(wholeText.startsWith(QStringLiteral(
+        "Report Generated By https://www.kelvarovelmora.com Name :- ANNA LINDQVIST")))
+        << wholeText.left(200).toStdString();
+    EXPECT_TRUE(
+        wholeText.endsWith(QStringLiteral("Report Generated By https://www.kelvarovelmora.com")));
+    EXPECT_TRUE(wholeText.contains(QStringLiteral("Nordic God :-Aesir")));
+    EXPECT_TRUE(wholeText.contains(QStringLiteral("Sun Sign Characteristics Element :-Fire")));
+
+    // With a selection, the dialog opens with the selection chosen and only that is printed.
+    QTextCursor sel = report->RTB->document()->find(QStringLiteral("Nordic God :-Aesir"));
+    ASSERT_FALSE(sel.isNull());
+    report->RTB->setTextCursor(sel);
+    const QString part = printToPdf(report, platform, dir.filePath(QStringLiteral("sel.pdf")));
+    EXPECT_EQ(platform.printerDialogs, (std::vector<bool>{false, true}));
+    EXPECT_EQ(squeezed(part), QStringLiteral("Nordic God :-Aesir"));
+
+    // The user may still choose All in the dialog: then all is printed.
+    platform.onPrinterDialog = [&](QPrinter& printer, bool) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("all2.pdf")));
+        printer.setPrintRange(QPrinter::AllPages);
+        return true;
+    };
+    report->cmdPrint_Click();
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("all2.pdf"))).size(),
+              QFileInfo(dir.filePath(QStringLiteral("sel.pdf"))).size());
+
+    // Cancelling the dialog prints nothing.
+    platform.onPrinterDialog = {};
+    report->cmdPrint_Click();
+    EXPECT_EQ(platform.printerDialogs.size(), 4u);
+    EXPECT_TRUE(platform.messages.empty());
+
+    // On paper no text is white or yellow: values are dark green, headings dark amber.
+    const auto paper = report::PaperDocument(*report->RTB, false);
+    std::set<QRgb> colors;
+    for (QTextBlock b = paper->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.hasProperty(QTextFormat::ForegroundBrush))
+                colors.insert(f.foreground().color().rgb());
+        }
+    }
+    EXPECT_EQ(colors, (std::set<QRgb>{qRgb(0, 0, 0), qRgb(0, 100, 0), qRgb(120, 72, 0)}));
+    EXPECT_EQ(paper->toPlainText(), report->RTB->toPlainText());
+    // The report on screen keeps its own colors.
+    EXPECT_EQ(formatAt(report, QStringLiteral("Aesir")).foreground().color(),
+              QColor(255, 255, 255));
+}
+
+TEST_F(Report, ALeftPressOnALinkOpensItOnceAndNothingElseDoes) {
+    frmSave* report = openReport();
+    ASSERT_NE(report, nullptr);
+    QWidget* view = report->RTB->viewport();
+    const QPoint link = pointOf(report, QStringLiteral("kelvarovelmora.com"));
+    const QPoint plain = pointOf(report, QStringLiteral("Nordic God"));
+    const QUrl site(QStringLiteral("https://www.kelvarovelmora.com"));
+
+    QTest::mouseClick(view, Qt::RightButton, {}, link);
+    QTest::mouseClick(view, Qt::LeftButton, {}, plain);
+    EXPECT_TRUE(platform.openedAddresses.empty());
+    // A drag that starts elsewhere and ends on the link opens nothing.
+    QTest::mousePress(view, Qt::LeftButton, {}, plain);
+    QTest::mouseMove(view, link);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, link);
+    EXPECT_TRUE(platform.openedAddresses.empty());
+
+    // The link opens on the press of the left button, once.
+    QTest::mousePress(view, Qt::LeftButton, {}, link);
+    EXPECT_EQ(platform.openedAddresses, std::vector<QUrl>{site});
+    QTest::mouseRelease(view, Qt::LeftButton, {}, link);
+    EXPECT_EQ(platform.openedAddresses.size(), 1u);
+
+    // Any address the box holds is a link; one that is not a web or mail address is plain text.
+    QTextCursor end(report->RTB->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(
+        QStringLiteral("see www.example.org or file:///etc/passwd or javascript:alert(1)"));
+    platform.openedAddresses.clear();
+    for (const char* text : {"file:///etc/passwd", "javascript:alert"}) {
+        QTest::mousePress(view, Qt::LeftButton, {}, pointOf(report, QLatin1String(text)));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, pointOf(report, QLatin1String(text)));
+    }
+    modRTB::OpenLink(platform, QStringLiteral("file:///etc/passwd"));
+    modRTB::OpenLink(platform, QStringLiteral("javascript:alert(1)"));
+    EXPECT_TRUE(platform.openedAddresses.empty());
+    QTest::mousePress(view, Qt::LeftButton, {}, pointOf(report, QStringLiteral("example.org")));
+    EXPECT_EQ(platform.openedAddresses,
+              std::vector<QUrl>{QUrl(QStringLiteral("http://www.example.org"))});
+
+    // Closed and opened again, a press opens the page once, not twice.
+    report->close();
+    flushDeletes();
+    QTest::mouseClick(display->cmdPrint, Qt::LeftButton);
+    report = owner->loadedReport();
+    ASSERT_NE(report, nullptr);
+    platform.openedAddresses.clear();
+    QTest::mousePress(report->RTB->viewport(), Qt::LeftButton, {},
+                      pointOf(report, QStringLiteral("kelvarovelmora.com")));
+    EXPECT_EQ(platform.openedAddresses, std::vector<QUrl>{site});
+}
+
+}  // namespace
