@@ -212,7 +212,7 @@ void frmMain::cmdOpen_Click() {
             .value_or(QByteArray());
     const engine::RestoredReading r = engine::RestoreReading(engine::ReadingFileLines(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
-    txtName->setText(QString::fromUcs4(r.name.data(), static_cast<qsizetype>(r.name.size())));
+    txtName->setText(ui::fromUcs4(r.name));
     if (r.dayPos) cmbDate->setCurrentIndex(*r.dayPos);
     if (r.monthPos) cmbMonth->setCurrentIndex(*r.monthPos);
     if (r.yearPos) cmbYear->setCurrentIndex(*r.yearPos);
@@ -248,11 +248,9 @@ void frmMain::txtName_KeyPress(int& KeyAscii) {
 }
 
 QString frmMain::nameTextArrived(const QString& text) {
-    const QList<uint> ucs4 = text.toUcs4();
-    const std::u32string codes(ucs4.cbegin(), ucs4.cend());
-    const engine::TextVerdict v = engine::FilterNameText(codes);
+    const engine::TextVerdict v = engine::FilterNameText(ui::ucs4(text));
     if (v.refused) showMessage(engine::kMsgOnlyAlphabet, MessageIcon::Information);
-    return QString::fromUcs4(v.text.data(), static_cast<qsizetype>(v.text.size()));
+    return ui::fromUcs4(v.text);
 }
 
 bool frmMain::ValidateEntries() {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRect>
 #include <QString>
+#include <string>
 #include <string_view>
 
 class QPlainTextEdit;
@@ -30,6 +31,15 @@ inline const QColor kBlack{0, 0, 0};
 
 inline QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The engine works on whole characters; Qt strings hold UTF-16.
+inline std::u32string ucs4(const QString& s) {
+    const QList<uint> codes = s.toUcs4();
+    return {codes.cbegin(), codes.cend()};
+}
+inline QString fromUcs4(std::u32string_view s) {
+    return QString::fromUcs4(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 // Paints a widget's background white.

@@ -1,11 +1,13 @@
-// How long a reading takes from the generate command to the display window on screen, beside
-// the cost of only building an empty window of the same size: their ratio says how much of a
-// reading is window building and how much is everything else. Run:
+// How long a reading takes from the generate command to the display window on screen, and the
+// report from Print to the report window on screen, each beside the cost of only building an
+// empty window of the same size: their ratio says how much is window building and how much is
+// everything else. Run:
 //   QT_QPA_PLATFORM=offscreen build/bench/reading_bench
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QMainWindow>
 #include <QStyleFactory>
 
@@ -14,6 +16,7 @@
 #include "app/windowowner.h"
 #include "display/frmdisplay.h"
 #include "platform/scriptedplatform.h"
+#include "report/frmsave.h"
 
 namespace {
 
@@ -43,6 +46,35 @@ void BM_EmptyWindowShowAndDelete(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EmptyWindowShowAndDelete)->Unit(benchmark::kMillisecond);
+
+void BM_PrintReport(benchmark::State& state) {
+    platform::ScriptedPlatform platform;
+    WindowOwner owner(platform);
+    frmMain& main = owner.main();
+    main.show();
+    main.txtName->setText(QStringLiteral("ANNA"));
+    main.cmbDate->setCurrentIndex(20);
+    main.cmbMonth->setCurrentIndex(2);
+    main.cmdRunicAstrology_Click();
+    frmDisplay& display = owner.display();
+    for (auto _ : state) {
+        display.cmdPrint_Click();  // composed and shown; the scripted platform does not wait
+        owner.report().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_PrintReport)->Unit(benchmark::kMillisecond);
+
+void BM_EmptyDialogShowAndDelete(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* w = new QDialog;
+        w->resize(512, 520);
+        w->show();
+        w->hide();
+        delete w;
+    }
+}
+BENCHMARK(BM_EmptyDialogShowAndDelete)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

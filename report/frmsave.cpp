@@ -31,11 +31,6 @@ using ui::twRect;
 
 namespace {
 
-std::u32string ucs4(const QString& s) {
-    const QList<uint> codes = s.toUcs4();
-    return {codes.cbegin(), codes.cend()};
-}
-
 // A one-line link label at the top of the window, centred on its place; it grows to its text
 // where this system's font runs wider than the place allows.
 QLabel* topLink(QWidget* parent, const char* name, const QString& text, const QRect& place) {
@@ -236,8 +231,8 @@ void frmSave::cmdSave_Click() {
     if (path.isEmpty()) return;
     const engine::ReadingState& r = owner_.reading();
     const std::string bytes =
-        engine::ReadingFileBytes({ucs4(QString::fromStdString(r.Name)), r.Day,
-                                  ucs4(QString::fromStdString(r.Month)), r.Year});
+        engine::ReadingFileBytes({ui::ucs4(QString::fromStdString(r.Name)), r.Day,
+                                  ui::ucs4(QString::fromStdString(r.Month)), r.Year});
     if (const std::optional<QString> reason = readingfile::WriteWhole(
             path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
         p.messageBox(QStringLiteral("The reading could not be saved to this file:\n%1\n\n%2")

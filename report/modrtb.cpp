@@ -8,17 +8,13 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "app/ui.h"
 #include "engine/links.h"
 #include "platform/platform.h"
 
 namespace modRTB {
 
 namespace {
-
-std::u32string ucs4(const QString& s) {
-    const QList<uint> codes = s.toUcs4();
-    return {codes.cbegin(), codes.cend()};
-}
 
 // Positions in a block's text counted in UTF-16 units, as the document counts them.
 int utf16Offset(const std::u32string& text, std::size_t ucs4Index) {
@@ -72,7 +68,7 @@ private:
             cursor.mergeCharFormat(plain);
 
             const QString text = block.text();
-            const std::u32string codes = ucs4(text);
+            const std::u32string codes = ui::ucs4(text);
             for (const engine::FoundLink& l : engine::FindLinks(codes)) {
                 const int start = utf16Offset(codes, l.start);
                 const int end = utf16Offset(codes, l.start + l.length);
@@ -107,11 +103,9 @@ void StartLinkDetection(QTextEdit* box, QWidget*, platform::Platform& platform) 
 void StopLinkDetection() { delete g_detector.data(); }
 
 void OpenLink(platform::Platform& platform, const QString& linkText) {
-    const std::optional<std::u32string> target = engine::LinkTarget(ucs4(linkText));
+    const std::optional<std::u32string> target = engine::LinkTarget(ui::ucs4(linkText));
     if (!target) return;
-    const QString address =
-        QString::fromUcs4(target->data(), static_cast<qsizetype>(target->size()));
-    const QUrl url(address, QUrl::StrictMode);
+    const QUrl url(ui::fromUcs4(*target), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != u"http" && scheme != u"https" && scheme != u"mailto")) return;
     platform.openAddress(url);
