@@ -25,5 +25,7 @@ inline constexpr std::string_view kMsgOnlyAlphabet = "Please Enter Only Alphabet
 inline constexpr std::string_view kMsgEnterName = "Please Enter Your Name !";
 inline constexpr std::string_view kMsgCorrectDate = "Please Enter Correct Date Of Birth";
 inline constexpr std::string_view kMsgCheckFile = "Please Check The File.";
+inline constexpr std::string_view kMsgUpdateReminder =
+    "There maybe an update to this software available\nDo you want to check for an update?";
 
 }  // namespace engine
