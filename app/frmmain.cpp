@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -72,10 +73,10 @@ QPushButton* wrappingButton(QWidget* parent, const char* name, const QString& ca
 }  // namespace
 
 frmMain::frmMain(WindowOwner& owner)
-    : IMGSunsignList(pictures::sunSigns()),
+    : ProgramWindow(owner),
+      IMGSunsignList(pictures::sunSigns()),
       IMGStoneList(pictures::signStones()),
-      IMGStoneListWithPlanet(pictures::planetStones()),
-      owner_(owner) {
+      IMGStoneListWithPlanet(pictures::planetStones()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(ui::qs(engine::kWindowCaption));
     setFont(ui::plainFont());
@@ -165,6 +166,18 @@ frmMain::frmMain(WindowOwner& owner)
     connect(cmdRunicAstrology, &QPushButton::clicked, this, [this] { cmdRunicAstrology_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
+    connectBrandLabels();
+
+    QMenu* file = addFileMenu();
+    mnuPreviouslySavedRunicAstrology =
+        entry(file, "mnuPreviouslySavedRunicAstrology",
+              QStringLiteral("Open Previously Saved Ruzed Evuzuvira Interpretation"),
+              &frmMain::mnuPreviouslySavedRunicAstrology_Click);
+    mnuGenerateRunicAstrology = entry(file, "mnuGenerateRunicAstrology",
+                                      QStringLiteral("Generate My &Ruzed Evuzuvira Reading"),
+                                      &frmMain::mnuGenerateRunicAstrology_Click);
+    mnuExit = entry(file, "mnuExit", QStringLiteral("E&xit"), &frmMain::mnuExit_Click);
+    addHelpMenus(QStringLiteral("Check for Software &Update"), "mnuHelp1", "mnuHelp2");
 
     setWindowIcon(pictures::appIcon());
     // The layout is fixed: the window keeps its size.
@@ -195,6 +208,12 @@ void frmMain::closeEvent(QCloseEvent* e) {
 }
 
 void frmMain::cmdExit_Click() { owner_.unloadMain(); }
+
+void frmMain::mnuExit_Click() { owner_.unloadMain(); }
+
+void frmMain::mnuPreviouslySavedRunicAstrology_Click() { cmdOpen_Click(); }
+
+void frmMain::mnuGenerateRunicAstrology_Click() { cmdRunicAstrology_Click(); }
 
 void frmMain::cmdOpen_Click() {
     platform::Platform& p = owner_.platform();

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QMainWindow>
-
 #include <string_view>
 
 #include "app/imagelist.h"
+#include "app/programwindow.h"
 #include "platform/platform.h"
 
 class QComboBox;
@@ -16,7 +15,7 @@ class WindowOwner;
 
 // The main window: a name, a date of birth from three lists, and the command that makes a
 // reading. It stays loaded for the whole run; a reading only hides it.
-class frmMain : public QMainWindow {
+class frmMain : public ProgramWindow {
     Q_OBJECT
 public:
     explicit frmMain(WindowOwner& owner);
@@ -29,12 +28,14 @@ public:
     void cmdExit_Click();
     void cmdOpen_Click();
     void txtName_KeyPress(int& KeyAscii);
+    void mnuPreviouslySavedRunicAstrology_Click();
+    void mnuGenerateRunicAstrology_Click();
+    void mnuExit_Click();
     bool ValidateEntries();
     void DetermineSunSign();
 
     // Controls.
     QGroupBox* Frame2;
-    QLabel* Label61;
     QGroupBox* Frame1;
     QLabel* Label7;
     QGroupBox* Frame3;
@@ -51,8 +52,11 @@ public:
     QPushButton* cmdRunicAstrology;
     QPushButton* cmdExit;
     QGroupBox* fraFullBrand;
-    QLabel* lblFullBrand;
-    QLabel* lblCobrand;
+
+    // The File menu; Help, Donate and Make Money Online come with every program window.
+    QAction* mnuPreviouslySavedRunicAstrology;
+    QAction* mnuGenerateRunicAstrology;
+    QAction* mnuExit;
 
     // The pictures a reading copies into the display window.
     ImageList IMGSunsignList;
@@ -67,6 +71,4 @@ private:
     // Text pasted or dropped into the name box: what may enter, after the same rule as typing.
     QString nameTextArrived(const QString& text);
     void showMessage(std::string_view text, platform::MessageIcon icon);
-
-    WindowOwner& owner_;
 };

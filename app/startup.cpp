@@ -5,6 +5,7 @@
 #include "app/ui.h"
 #include "app/windowowner.h"
 #include "engine/messages.h"
+#include "links/reminder.h"
 #include "platform/platform.h"
 
 void StartUp(WindowOwner& owner) {
@@ -17,7 +18,9 @@ void StartUp(WindowOwner& owner) {
         return;
     }
     p.seedRandom();
+    modHelp::ShowUpdateReminder(owner);
     frmMain& main = owner.main();
     main.show();
     main.activateWindow();
+    modHelp::CoBrand_Randomize(owner);
 }

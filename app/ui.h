@@ -10,7 +10,12 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class QDialog;
+class QMouseEvent;
 class QWidget;
+namespace platform {
+class Platform;
+}
 
 // Small helpers shared by the windows: layout units, the program's fonts and colours, and the
 // conversion between the engine's UTF-8 texts and Qt.
@@ -45,9 +50,34 @@ inline QString fromUcs4(std::u32string_view s) {
 // Paints a widget's background white.
 void makeWhite(QWidget* w);
 
-// A label whose text colour and font are set in one go.
+// Moves a window so that it stands in the middle of the screen.
+void centreOnScreen(QWidget* window);
+// Shows one of the program's own dialogs in the middle of the screen, modally, above the window
+// that opened it (so it has no task bar entry of its own), until it is closed.
+void showCentredModal(QDialog* dialog, QWidget* opener, platform::Platform& platform);
+
+// A label that reports a click of the left mouse button: pressed and released on the label.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A label whose text color and font are set in one go.
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
               const QFont& font, const QColor& color);
+ClickLabel* clickLabel(QWidget* parent, const char* name, const QString& text,
+                       const QRect& geometry, const QFont& font, const QColor& color);
 
 // A bold command button. `autoDefault`: Enter on the focused button presses it.
 QPushButton* button(QWidget* parent, const char* name, const QString& caption,

@@ -1,5 +1,6 @@
 #include "app/windowowner.h"
 
+#include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "display/frmdisplay.h"
 #include "report/frmsave.h"
@@ -8,6 +9,7 @@ WindowOwner::WindowOwner(platform::Platform& platform)
     : platform_(platform), hexagramFigures_(pictures::hexagramFigures()) {}
 
 WindowOwner::~WindowOwner() {
+    delete about_.data();
     delete report_.data();
     delete display_.data();
     delete main_.data();
@@ -18,7 +20,7 @@ template <typename Window>
 Window& WindowOwner::load(QPointer<Window>& slot) {
     if (!slot) {
         slot = new Window(*this);
-        slot->Form_Load();
+        if constexpr (requires { slot->Form_Load(); }) slot->Form_Load();
     }
     return *slot;
 }
@@ -29,18 +31,22 @@ frmDisplay& WindowOwner::display() { return load(display_); }
 
 frmSave& WindowOwner::report() { return load(report_); }
 
+frmAbout& WindowOwner::about() { return load(about_); }
+
 frmMain* WindowOwner::loadedMain() const { return main_; }
 
 frmDisplay* WindowOwner::loadedDisplay() const { return display_; }
 
 frmSave* WindowOwner::loadedReport() const { return report_; }
 
+frmAbout* WindowOwner::loadedAbout() const { return about_; }
+
 template <typename Window>
 void WindowOwner::unload(QPointer<Window>& slot) {
     Window* w = slot;
     if (!w) return;
     slot = nullptr;  // unloaded from here on, also for its own unload handler
-    w->Form_Unload();
+    if constexpr (requires { w->Form_Unload(); }) w->Form_Unload();
     retire(w);
 }
 
@@ -50,7 +56,10 @@ void WindowOwner::unloadDisplay() { unload(display_); }
 
 void WindowOwner::unloadReport() { unload(report_); }
 
+void WindowOwner::unloadAbout() { unload(about_); }
+
 void WindowOwner::unloadAll() {
+    unloadAbout();
     unloadReport();
     unloadDisplay();
     unloadMain();

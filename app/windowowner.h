@@ -13,6 +13,7 @@ class Platform;
 class frmMain;
 class frmDisplay;
 class frmSave;
+class frmAbout;
 
 // Knows which of the program's windows are loaded. A window is loaded on first use (which runs
 // its load handler) and deleted when unloaded (after its unload handler has run). It also holds
@@ -32,13 +33,16 @@ public:
     frmMain& main();        // loads the main window if needed
     frmDisplay& display();  // loads the display window if needed
     frmSave& report();      // loads the report window if needed
+    frmAbout& about();      // loads the about box if needed
     frmMain* loadedMain() const;
     frmDisplay* loadedDisplay() const;
     frmSave* loadedReport() const;
+    frmAbout* loadedAbout() const;
 
     void unloadMain();
     void unloadDisplay();
     void unloadReport();
+    void unloadAbout();
     // Unloads every loaded window, each once.
     void unloadAll();
 
@@ -48,10 +52,11 @@ public:
     void markEnded() { ended_ = true; }
 
 private:
-    // Creates the window and runs its load handler, unless it is loaded already.
+    // Creates the window and runs its load handler (when it has one), unless it is loaded
+    // already.
     template <typename Window>
     Window& load(QPointer<Window>& slot);
-    // Runs the window's unload handler and retires it.
+    // Runs the window's unload handler (when it has one) and retires it.
     template <typename Window>
     void unload(QPointer<Window>& slot);
     // Hides an unloaded window and deletes it once control is back in the event loop (it may be
@@ -64,6 +69,7 @@ private:
     QPointer<frmMain> main_;
     QPointer<frmDisplay> display_;
     QPointer<frmSave> report_;
+    QPointer<frmAbout> about_;
     QList<QPointer<QWidget>> retired_;
     bool shuttingDown_ = false;
     bool ended_ = false;

@@ -2,12 +2,11 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 
 #include "app/frmmain.h"
@@ -16,6 +15,7 @@
 #include "app/windowowner.h"
 #include "engine/messages.h"
 #include "links/brand.h"
+#include "links/pages.h"
 #include "report/frmsave.h"
 
 using ui::tw;
@@ -37,8 +37,11 @@ QFrame* plainFrame(QWidget* parent, const char* name, const QRect& geometry) {
     return f;
 }
 
-QLabel* caption(QWidget* page, const char* name, const QString& text, int left, int top) {
-    QLabel* l = ui::label(page, name, text, twRect(left, top, 0, 195), captionFont(), ui::kBlack);
+QLabel* caption(QWidget* page, const char* name, const QString& text, int left, int top,
+                bool clickable = false) {
+    const QRect place = twRect(left, top, 0, 195);
+    QLabel* l = clickable ? ui::clickLabel(page, name, text, place, captionFont(), ui::kBlack)
+                          : ui::label(page, name, text, place, captionFont(), ui::kBlack);
     l->adjustSize();
     return l;
 }
@@ -47,9 +50,10 @@ QLabel* caption(QWidget* page, const char* name, const QString& text, int left, 
 // twips; the caption names the value for screen readers.
 ui::AutoSizeLabel* field(QWidget* page, const char* captionName, const QString& captionText,
                          QPoint captionAt, const char* valueName, QPoint valueAt, bool headline,
-                         QLabel** captionLabel = nullptr) {
-    QLabel* c = caption(page, captionName, captionText, captionAt.x(), captionAt.y());
-    if (captionLabel) *captionLabel = c;
+                         ui::ClickLabel** clickableCaption = nullptr) {
+    QLabel* c = caption(page, captionName, captionText, captionAt.x(), captionAt.y(),
+                        clickableCaption != nullptr);
+    if (clickableCaption) *clickableCaption = static_cast<ui::ClickLabel*>(c);
     auto* l = new ui::AutoSizeLabel(page);
     l->setObjectName(QString::fromLatin1(valueName));
     l->move(tw(valueAt.x()), tw(valueAt.y()));
@@ -106,7 +110,7 @@ QLabel* pictureBox(QWidget* page, const char* name, const QRect& geometry,
 
 }  // namespace
 
-frmDisplay::frmDisplay(WindowOwner& owner) : IMG(owner.hexagramFigures()), owner_(owner) {
+frmDisplay::frmDisplay(WindowOwner& owner) : ProgramWindow(owner), IMG(owner.hexagramFigures()) {
     setObjectName(QStringLiteral("frmDisplay"));
     setWindowTitle(ui::qs(engine::kWindowCaption));
     setWindowIcon(pictures::appIcon());
@@ -253,6 +257,14 @@ frmDisplay::frmDisplay(WindowOwner& owner) : IMG(owner.hexagramFigures()), owner
                          8.25, false);
     connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(Label19, &ui::ClickLabel::clicked, this, [this] { Label19_Click(); });
+    connectBrandLabels();
+
+    QMenu* file = addFileMenu();
+    mnuFileBack =
+        entry(file, "mnuFileBack", QStringLiteral("&Back"), &frmDisplay::mnuFileBack_Click);
+    mnuPrint = entry(file, "mnuPrint", QStringLiteral("&Print"), &frmDisplay::mnuPrint_Click);
+    addHelpMenus(QStringLiteral("&Check for Software Update"), "mnuFileSep1", "mnuFileSep2");
 
     setTabOrder(SSTab1, txtAboutYourRuneStone);
     setTabOrder(txtAboutYourRuneStone, txtIching[0]);
@@ -287,16 +299,18 @@ void frmDisplay::cmdBack_Click() {
     main.activateWindow();
 }
 
-void frmDisplay::cmdPrint_Click() { owner_.report().showCentredModal(); }
+void frmDisplay::cmdPrint_Click() { owner_.report().showCentredModal(this); }
+
+void frmDisplay::mnuFileBack_Click() { cmdBack_Click(); }
+
+void frmDisplay::mnuPrint_Click() { cmdPrint_Click(); }
+
+void frmDisplay::Label19_Click() { modHelp::OpenCoBrandPage(owner_.platform()); }
 
 void frmDisplay::showCentred() {
     ensurePolished();
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    ui::centreOnScreen(this);
     show();
     activateWindow();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QMainWindow>
 #include <array>
 
+#include "app/programwindow.h"
 #include "app/ui.h"
 
 class QFrame;
@@ -16,7 +16,7 @@ class WindowOwner;
 // The window that shows a reading on three tabs. It holds no reading logic: the generate
 // command fills every field before the window is shown. Back unloads it, so each reading fills a
 // freshly loaded window.
-class frmDisplay : public QMainWindow {
+class frmDisplay : public ProgramWindow {
     Q_OBJECT
 public:
     explicit frmDisplay(WindowOwner& owner);
@@ -26,19 +26,19 @@ public:
     void Form_Unload();
     void cmdBack_Click();
     void cmdPrint_Click();
+    void mnuFileBack_Click();
+    void mnuPrint_Click();
+    void Label19_Click();
 
     // Shows the window in the middle of the screen.
     void showCentred();
 
     QFrame* Frame2;
-    QLabel* Label61;
     QTabWidget* SSTab1;
     QWidget* Frame1;
     QWidget* Frame3;
     QWidget* Frame4;
     QFrame* fraFullBrand;
-    QLabel* lblFullBrand;
-    QLabel* lblCobrand;
     QPushButton* cmdPrint;
     QPushButton* cmdBack;
 
@@ -64,7 +64,7 @@ public:
     QPlainTextEdit* txtSunSignPositiveTraits;
     QPlainTextEdit* txtSunSignNegativeTraits;
     QLabel* picSunSign;
-    QLabel* Label19;  // the "Lucky Color" caption
+    ui::ClickLabel* Label19;  // the "Lucky Color" caption, which links to the co-brand page
 
     // Tab 2: the favourable planet's rune.
     ui::AutoSizeLabel* lblStoneWithPlanet;
@@ -84,10 +84,13 @@ public:
     // The 33 hexagram figures.
     const ImageList& IMG;
 
+    // The File menu; Help, Donate and Make Money Online come with every program window.
+    QAction* mnuFileBack;
+    QAction* mnuPrint;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    WindowOwner& owner_;
     bool backInProgress_ = false;
 };

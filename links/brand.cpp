@@ -34,10 +34,10 @@ QString coBrandText() {
         "co-branding.");
 }
 
-QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                  double points, bool underline, bool opaque) {
-    QLabel* l =
-        ui::label(parent, name, text, geometry, ui::font(points, true, underline), ui::kGreen);
+ui::ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text,
+                          const QRect& geometry, double points, bool underline, bool opaque) {
+    ui::ClickLabel* l =
+        ui::clickLabel(parent, name, text, geometry, ui::font(points, true, underline), ui::kGreen);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setWordWrap(true);
     l->setCursor(Qt::PointingHandCursor);
@@ -47,8 +47,9 @@ QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const 
 }
 
 PromoLabels promoLabels(QWidget* frame, const QRect& geometry) {
-    QLabel* full = linkLabel(frame, "lblFullBrand", fullBrandText(), geometry, 8.25, true, true);
-    QLabel* co = linkLabel(frame, "lblCobrand", coBrandText(), geometry, 8.25, true, true);
+    ui::ClickLabel* full =
+        linkLabel(frame, "lblFullBrand", fullBrandText(), geometry, 8.25, true, true);
+    ui::ClickLabel* co = linkLabel(frame, "lblCobrand", coBrandText(), geometry, 8.25, true, true);
     full->raise();
     return {full, co};
 }

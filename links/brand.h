@@ -3,8 +3,10 @@
 #include <QRect>
 #include <QString>
 
-class QLabel;
 class QWidget;
+namespace ui {
+class ClickLabel;
+}
 
 // The maker's banner and the two promotional labels that several windows carry.
 namespace brand {
@@ -17,12 +19,12 @@ QString fullBrandText();
 QString coBrandText();
 
 // A banner or promotional label: centred, green, underlined where asked, with a hand cursor.
-QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                  double points, bool underline, bool opaque);
+ui::ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text,
+                          const QRect& geometry, double points, bool underline, bool opaque);
 
 struct PromoLabels {
-    QLabel* lblFullBrand;
-    QLabel* lblCobrand;
+    ui::ClickLabel* lblFullBrand;
+    ui::ClickLabel* lblCobrand;
 };
 // The two promotional labels, stacked on one spot inside `frame`; lblFullBrand lies in front.
 PromoLabels promoLabels(QWidget* frame, const QRect& geometry);

@@ -61,12 +61,14 @@ void ScriptedPlatform::openAddress(const QUrl& address) { openedAddresses.push_b
 QString ScriptedPlatform::readSetting(const QString& application, const QString& section,
                                       const QString& key) {
     if (settingsBroken) return {};
+    if (settingsStore) return settingsStore->readSetting(application, section, key);
     return settings.value(settingKey(application, section, key));
 }
 
 void ScriptedPlatform::writeSetting(const QString& application, const QString& section,
                                     const QString& key, const QString& value) {
     if (settingsBroken) return;
+    if (settingsStore) return settingsStore->writeSetting(application, section, key, value);
     settings.insert(settingKey(application, section, key), value);
 }
 

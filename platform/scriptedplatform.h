@@ -41,9 +41,11 @@ public:
     // A modal window is shown without waiting: it stays open, modal, until the test closes it.
     // This is called right after it is shown.
     std::function<void(QDialog& window)> onModal;
-    // The settings store; when `settingsBroken`, nothing can be read or written.
+    // The settings store; when `settingsBroken`, nothing can be read or written. When
+    // `settingsStore` is set, settings go there instead (a real store, for instance).
     QMap<QString, QString> settings;  // keyed "application/section/key"
     bool settingsBroken = false;
+    Platform* settingsStore = nullptr;
     bool instanceRunning = false;
     std::function<bool()> instanceQuery;  // when set, asked instead of instanceRunning
     std::deque<int> randomNumbers;        // when empty, randomBetween gives `lowest`

@@ -2,14 +2,12 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -22,6 +20,7 @@
 #include "engine/readingfile.h"
 #include "engine/report.h"
 #include "links/brand.h"
+#include "links/pages.h"
 #include "platform/platform.h"
 #include "report/modrtb.h"
 #include "report/readingfileio.h"
@@ -33,8 +32,10 @@ namespace {
 
 // A one-line link label at the top of the window, centred on its place; it grows to its text
 // where this system's font runs wider than the place allows.
-QLabel* topLink(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    QLabel* l = ui::label(parent, name, text, place, ui::font(8.25, false, true), ui::kGreen);
+ui::ClickLabel* topLink(QWidget* parent, const char* name, const QString& text,
+                        const QRect& place) {
+    ui::ClickLabel* l =
+        ui::clickLabel(parent, name, text, place, ui::font(8.25, false, true), ui::kGreen);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setCursor(Qt::PointingHandCursor);
     l->setAccessibleName(text);
@@ -54,6 +55,9 @@ frmSave::frmSave(WindowOwner& owner) : owner_(owner) {
     setFont(ui::plainFont());
     ui::makeWhite(this);
     setFixedSize(ui::tw(7680), ui::tw(7800));
+    // A fixed window with a close box only: a modal report cannot be minimised out of sight.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     Label14 = topLink(this, "Label14", brand::forumLineText(), twRect(1747, 0, 4230, 195));
     Label1 = topLink(this, "Label1", brand::siteLineText(), twRect(1867, 180, 3990, 195));
@@ -92,6 +96,11 @@ frmSave::frmSave(WindowOwner& owner) : owner_(owner) {
     const brand::PromoLabels promo = brand::promoLabels(fraFullBrand, twRect(120, 60, 7425, 615));
     lblFullBrand = promo.lblFullBrand;
     lblCobrand = promo.lblCobrand;
+
+    connect(Label1, &ui::ClickLabel::clicked, this, [this] { Label1_Click(); });
+    connect(Label14, &ui::ClickLabel::clicked, this, [this] { Label14_Click(); });
+    connect(lblCobrand, &ui::ClickLabel::clicked, this, [this] { lblCobrand_Click(); });
+    connect(lblFullBrand, &ui::ClickLabel::clicked, this, [this] { lblFullBrand_Click(); });
 
     setTabOrder(RTB, cmdSave);
     setTabOrder(cmdSave, cmdPrint);
@@ -193,14 +202,14 @@ void frmSave::composeReport() {
     }
 }
 
-void frmSave::showCentredModal() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    owner_.platform().showModal(*this);
+void frmSave::showCentredModal(QWidget* opener) {
+    ui::showCentredModal(this, opener, owner_.platform());
 }
+
+void frmSave::Label1_Click() { modHelp::OpenHomePage(owner_.platform()); }
+void frmSave::Label14_Click() { modHelp::OpenHomePage(owner_.platform()); }
+void frmSave::lblCobrand_Click() { modHelp::OpenCoBrandPage(owner_.platform()); }
+void frmSave::lblFullBrand_Click() { modHelp::OpenFullBrandPage(owner_.platform()); }
 
 void frmSave::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

@@ -7,6 +7,9 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 class WindowOwner;
+namespace ui {
+class ClickLabel;
+}
 
 // The report window: the reading on the display window as one formatted document, which can be
 // printed, and the command that saves the reading's inputs to a reading file. It is shown
@@ -22,17 +25,22 @@ public:
     void cmdSave_Click();
     void cmdPrint_Click();
 
-    // Shows the window in the middle of the screen, modally, until it is closed.
-    void showCentredModal();
+    // Shows the window in the middle of the screen, modally above `opener`, until it is closed.
+    void showCentredModal(QWidget* opener);
 
-    QLabel* Label14;
-    QLabel* Label1;
+    void Label1_Click();
+    void Label14_Click();
+    void lblCobrand_Click();
+    void lblFullBrand_Click();
+
+    ui::ClickLabel* Label14;
+    ui::ClickLabel* Label1;
     QTextEdit* RTB;
     QPushButton* cmdSave;
     QPushButton* cmdPrint;
     QFrame* fraFullBrand;
-    QLabel* lblFullBrand;
-    QLabel* lblCobrand;
+    ui::ClickLabel* lblFullBrand;
+    ui::ClickLabel* lblCobrand;
 
     void done(int result) override;
 

@@ -1,0 +1,108 @@
+#include "app/frmabout.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/imagelist.h"
+#include "app/ui.h"
+#include "app/windowowner.h"
+#include "engine/messages.h"
+#include "links/pages.h"
+#include "platform/platform.h"
+
+using ui::twRect;
+
+namespace {
+
+const QColor kBrightGreen{0, 192, 0};
+const QColor kLinkBlue{0, 0, 255};
+
+// A link line: underlined blue with a hand cursor; it grows to its text where this system's
+// font runs wider than its place.
+ui::ClickLabel* link(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    ui::ClickLabel* l =
+        ui::clickLabel(parent, name, text, place, ui::font(8.25, false, true), kLinkBlue);
+    l->setCursor(Qt::PointingHandCursor);
+    l->resize(std::max(place.width(), l->sizeHint().width()), place.height());
+    return l;
+}
+
+}  // namespace
+
+frmAbout::frmAbout(WindowOwner& owner) : owner_(owner) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(ui::qs(engine::kWindowCaption));
+    setWindowIcon(pictures::appIcon());
+    setFont(ui::plainFont());
+    ui::makeWhite(this);
+    setFixedSize(ui::tw(6345), ui::tw(3405));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setGeometry(twRect(120, 120, 480, 480));
+    picIcon->setPixmap(QPixmap(pictures::icon(32)));
+    picIcon->setAccessibleName(QStringLiteral("Kelvaro Velmora icon"));
+
+    Label2 = ui::label(this, "Label2", ui::qs(engine::kWindowCaption), twRect(840, 255, 3705, 345),
+                       ui::font(14.25, true), kBrightGreen);
+    Label1 = ui::label(
+        this, "Label1",
+        QStringLiteral("Kelvaro Velmora is a simple software that correlates runic divination "
+                       "with the I Ching form of esoteric divination. This software gives a "
+                       "detailed description of your sun sign personality, rune stone "
+                       "characteristics and corresponding I Ching hexagram features."),
+        twRect(120, 720, 6123, 855), ui::plainFont(), ui::kGreen);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblHomePage =
+        link(this, "lblHomePage",
+             QStringLiteral("Click here to visit us at %1").arg(ui::qs(engine::kSiteAddress)),
+             twRect(2160, 1560, 4050, 195));
+    Label6 = ui::label(this, "Label6",
+                       QStringLiteral("Home Business Opportunity. Start your own Internet "
+                                      "business and make money online. Get this software fully "
+                                      "branded for your website."),
+                       twRect(120, 1920, 6135, 615), ui::font(8.25, true), ui::kGreen);
+    Label6->setWordWrap(true);
+    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label5 = link(this, "Label5", QStringLiteral("Click here for more details"),
+                  twRect(3960, 2520, 2295, 195));
+
+    // A white rule across the window: on the white window it only parts the button from the text.
+    Line2 = new QFrame(this);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setGeometry(0, ui::tw(3120), width(), 1);
+    Line2->setFrameShape(QFrame::NoFrame);
+    ui::makeWhite(Line2);
+
+    // The default and the cancel button: Enter and Esc close the box as OK does.
+    cmdOK =
+        ui::button(this, "cmdOK", QStringLiteral("&OK"), twRect(4983, 3000, 1260, 345), 8.25, true);
+    cmdOK->setDefault(true);
+    cmdOK->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(lblHomePage, &ui::ClickLabel::clicked, this, [this] { lblHomePage_Click(); });
+    connect(Label5, &ui::ClickLabel::clicked, this, [this] { Label5_Click(); });
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::cmdOK_Click() { owner_.unloadAbout(); }
+
+void frmAbout::lblHomePage_Click() { modHelp::OpenHomePage(owner_.platform()); }
+
+void frmAbout::Label5_Click() { modHelp::OpenFullBrandPage(owner_.platform()); }
+
+void frmAbout::showCentredModal(QWidget* opener) {
+    ui::showCentredModal(this, opener, owner_.platform());
+}
+
+void frmAbout::done(int result) {
+    QDialog::done(result);
+    owner_.unloadAbout();
+}
