@@ -1,6 +1,7 @@
 // Grabs the program's windows, filled as a person would fill them, into PNG files:
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots/screenshots docs
-// It writes main.png (the main window with a name and date entered) and, for 21 March 1980 and
+// It writes main.png (the main window with a name and date entered), about.png (the about box) and,
+// for 21 March 1980 and
 // 10 October 1975, one picture per tab of the reading; for the first reading also the report
 // window, scrolled to the top and part-way down.
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTextEdit>
 #include <cstdio>
 
+#include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "app/namebox.h"
 #include "app/windowowner.h"
@@ -40,6 +42,11 @@ int main(int argc, char* argv[]) {
     frmMain& main = owner.main();
     main.show();
     bool ok = save(&main, out.filePath(QStringLiteral("main-empty.png")));
+    main.mnuAbout_Click();
+    if (frmAbout* about = owner.loadedAbout()) {
+        ok &= save(about, out.filePath(QStringLiteral("about.png")));
+        about->close();
+    }
 
     struct Reading {
         const char* name;
