@@ -151,7 +151,8 @@ TEST(UpdateReminder, ASettingsStoreThatCannotBeUsedNeverStopsTheProgram) {
     QDir().mkdir(garbageFolder);
     QFile garbage(garbageFolder + QStringLiteral("/kelvaro-velmora.conf"));
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-    garbage.write(QByteArray("\x00\xff[[[=\n\x01garbage\n[Settings\nkey", 31));
+    static const char kGarbage[] = "\x00\xff[[[=\n\x01garbage\n[Settings\nkey";
+    garbage.write(QByteArray(kGarbage, sizeof kGarbage - 1));
     garbage.close();
     const QString aFile = dir.filePath(QStringLiteral("a-file"));
     ASSERT_TRUE(QFile(aFile).open(QIODevice::WriteOnly));
