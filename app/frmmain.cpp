@@ -17,6 +17,7 @@
 #include "app/ui.h"
 #include "app/windowowner.h"
 #include "display/frmdisplay.h"
+#include "engine/describe.h"
 #include "engine/entryrules.h"
 #include "engine/messages.h"
 #include "engine/readingfile.h"
@@ -81,11 +82,7 @@ frmMain::frmMain(WindowOwner& owner)
     setWindowTitle(ui::qs(engine::kWindowCaption));
     setFont(ui::plainFont());
 
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    ui::makeWhite(client);
-    client->setFixedSize(ui::tw(7350), ui::tw(4830));
-    setCentralWidget(client);
+    QWidget* client = ui::clientArea(this, QSize(ui::tw(7350), ui::tw(4830)));
 
     Frame2 = frame(client, "Frame2", QString(), twRect(0, 0, 7335, 615));
     Label61 = brand::linkLabel(Frame2, "Label61", brand::bannerText(), twRect(75, 120, 7140, 585),
@@ -160,6 +157,7 @@ frmMain::frmMain(WindowOwner& owner)
     setTabOrder(cmbYear, cmdRunicAstrology);
     setTabOrder(cmdRunicAstrology, cmdOpen);
     setTabOrder(cmdOpen, cmdExit);
+    txtName->setFocus();  // first in the tab order: the keyboard starts here
 
     txtName->setKeyHandler([this](int& KeyAscii) { txtName_KeyPress(KeyAscii); });
     txtName->setTextHandler([this](const QString& text) { return nameTextArrived(text); });
@@ -180,9 +178,8 @@ frmMain::frmMain(WindowOwner& owner)
     addHelpMenus(QStringLiteral("Check for Software &Update"), "mnuHelp1", "mnuHelp2");
 
     setWindowIcon(pictures::appIcon());
-    // The layout is fixed: the window keeps its size.
+    // The layout is fixed: the window keeps its size (see ui::placeOnScreen).
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 frmMain::~frmMain() = default;
@@ -320,9 +317,11 @@ void frmMain::cmdRunicAstrology_Click() {
         d.lblFavorableColor->setText(qs(row->FavorableColor));
         d.lblNordicGod->setText(qs(row->NordicGod));
         d.picStone->setPixmap(IMGStoneList.picture(row->RuneImage));
+        d.picStone->setAccessibleName(qs(engine::RuneStoneDescription(row->Rune)));
         d.lblFavorablePlanet->setText(qs(row->FavorablePlanet));
         d.lblStoneWithPlanet->setText(qs(row->PlanetRune));
         d.picStonewithplanet->setPixmap(IMGStoneListWithPlanet.picture(row->PlanetRuneImage));
+        d.picStonewithplanet->setAccessibleName(qs(engine::RuneStoneDescription(row->PlanetRune)));
         d.lblAlternativeNameWithPlanet->setText(qs(row->PlanetRuneAlternativeNames));
         d.lblKeywardsWithPlanet->setText(qs(row->PlanetRuneKeywords));
         ui::setPaneText(d.txtAboutYourRuneStoneWithPlanet, row->PlanetRuneText);
@@ -339,11 +338,12 @@ void frmMain::cmdRunicAstrology_Click() {
         ui::setPaneText(d.txtSunSignPositiveTraits, row->PositiveTraits);
         ui::setPaneText(d.txtSunSignNegativeTraits, row->NegativeTraits);
         d.picSunSign->setPixmap(IMGSunsignList.picture(row->SignImage));
+        d.picSunSign->setAccessibleName(qs(engine::SignMedallionDescription(row->SignName)));
         const engine::IchingRunes runes = engine::IchingRuneNames(*row);
         signRune = qs(runes.signRune);
         planetRune = qs(runes.planetRune);
     }
     modRunicAstrology::FindCorrespondingIching(owner_, signRune, planetRune);
     hide();
-    owner_.display().showCentred();
+    owner_.display().showOnScreen();
 }

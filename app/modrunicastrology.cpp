@@ -6,6 +6,7 @@
 #include "app/ui.h"
 #include "app/windowowner.h"
 #include "display/frmdisplay.h"
+#include "engine/describe.h"
 #include "engine/iching.h"
 
 namespace modRunicAstrology {
@@ -26,6 +27,8 @@ void FindCorrespondingIching(WindowOwner& owner, const QString& SignRune,
     for (std::size_t m = 0; m < panes.PaneSlots.size(); ++m) {
         const int figure = table[static_cast<std::size_t>(panes.PaneSlots[m])].Figure;
         d.picIching[m]->setPixmap(d.IMG.picture(figure));
+        d.picIching[m]->setAccessibleName(
+            ui::qs(engine::HexagramFigureDescription(panes.PaneSlots[m])));
     }
 }
 

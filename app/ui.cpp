@@ -1,14 +1,20 @@
 #include "app/ui.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/platform.h"
 
@@ -30,16 +36,96 @@ void makeWhite(QWidget* w) {
     w->setAutoFillBackground(true);
 }
 
-void centreOnScreen(QWidget* window) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
+namespace {
+
+// A scroll area as large as the panel it holds: it scrolls only when the window around it is
+// made smaller than that.
+class FittingScrollArea : public QScrollArea {
+public:
+    explicit FittingScrollArea(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(false);
+        // The controls take the keyboard; the panel follows the focus (see focusNextPrevChild).
+        setFocusPolicy(Qt::NoFocus);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    QSize sizeHint() const override { return widget() ? widget()->size() : QSize(); }
+};
+
+QWidget* panelIn(QScrollArea* area, QSize size) {
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("client"));
+    makeWhite(client);
+    client->setFixedSize(size);
+    area->setWidget(client);
+    makeWhite(area->viewport());
+    return client;
 }
 
-void showCentredModal(QDialog* dialog, QWidget* opener, platform::Platform& platform) {
-    centreOnScreen(dialog);
+// The window manager's frame around a window: known once a window of ours has been shown, and
+// otherwise a generous guess at a title bar and borders.
+QMargins frameMargins(const QWidget* window) {
+    QList<QWidget*> shown = {const_cast<QWidget*>(window), QApplication::activeWindow()};
+    shown += QApplication::topLevelWidgets();
+    for (const QWidget* w : shown) {
+        if (!w || !w->isVisible() || !w->isWindow()) continue;
+        const QRect f = w->frameGeometry();
+        const QRect g = w->geometry();
+        const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                         f.bottom() - g.bottom());
+        if (m.top() > 0) return m;
+    }
+    return {8, 32, 8, 8};
+}
+
+}  // namespace
+
+QWidget* clientArea(QMainWindow* window, QSize size) {
+    auto* area = new FittingScrollArea(window);
+    area->setObjectName(QStringLiteral("clientScroller"));
+    window->setCentralWidget(area);
+    return panelIn(area, size);
+}
+
+QWidget* clientArea(QDialog* window, QSize size) {
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* area = new FittingScrollArea(window);
+    area->setObjectName(QStringLiteral("clientScroller"));
+    layout->addWidget(area);
+    return panelIn(area, size);
+}
+
+void placeOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    window->ensurePolished();
+    if (window->layout()) window->layout()->activate();
+    const QSize natural = window->sizeHint().expandedTo(window->minimumSizeHint());
+    const QRect free = screen->availableGeometry();
+    const QMargins frame = frameMargins(window);
+    const QSize room(free.width() - frame.left() - frame.right(),
+                     free.height() - frame.top() - frame.bottom());
+    if (natural.width() <= room.width() && natural.height() <= room.height()) {
+        window->setFixedSize(natural);
+    } else {
+        // Too big for the screen: as large as the screen allows, never larger than its layout.
+        window->setMinimumSize(QSize(160, 120).boundedTo(natural));
+        window->setMaximumSize(natural);
+        window->resize(natural.boundedTo(room));
+    }
+    const QSize outer(window->width() + frame.left() + frame.right(),
+                      window->height() + frame.top() + frame.bottom());
+    QRect placed(QPoint(), outer);
+    placed.moveCenter(free.center());
+    // The title bar stays on the screen, whatever else does not.
+    placed.moveTopLeft(
+        QPoint(std::max(placed.left(), free.left()), std::max(placed.top(), free.top())));
+    window->move(placed.topLeft());
+}
+
+void showModalOnScreen(QDialog* dialog, QWidget* opener, platform::Platform& platform) {
+    placeOnScreen(dialog);
     if (opener && opener->window()->windowHandle()) {
         dialog->winId();  // gives the dialog its native window
         dialog->windowHandle()->setTransientParent(opener->window()->windowHandle());
@@ -99,9 +185,16 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (click) emit clicked();
 }
 
-void AutoSizeLabel::setText(const QString& text) {
+ValueLabel::ValueLabel(QWidget* parent, const QString& caption, bool fitsText)
+    : QLabel(parent), caption_(caption), fitsText_(fitsText) {
+    setTextFormat(Qt::PlainText);
+    setAccessibleName(caption_);
+}
+
+void ValueLabel::setText(const QString& text) {
     QLabel::setText(text);
-    adjustSize();
+    if (fitsText_) adjustSize();
+    setAccessibleName(caption_ + QStringLiteral(": ") + text);
 }
 
 void setPaneText(QPlainTextEdit* pane, const QString& crlfText) {

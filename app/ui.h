@@ -11,6 +11,7 @@
 class QPlainTextEdit;
 class QPushButton;
 class QDialog;
+class QMainWindow;
 class QMouseEvent;
 class QWidget;
 namespace platform {
@@ -50,11 +51,18 @@ inline QString fromUcs4(std::u32string_view s) {
 // Paints a widget's background white.
 void makeWhite(QWidget* w);
 
-// Moves a window so that it stands in the middle of the screen.
-void centreOnScreen(QWidget* window);
-// Shows one of the program's own dialogs in the middle of the screen, modally, above the window
-// that opened it (so it has no task bar entry of its own), until it is closed.
-void showCentredModal(QDialog* dialog, QWidget* opener, platform::Platform& platform);
+// A window's client area: a white panel of the layout's own size (in pixels). Should the window
+// not fit on the screen, the panel scrolls inside it; see placeOnScreen.
+QWidget* clientArea(QMainWindow* window, QSize size);
+QWidget* clientArea(QDialog* window, QSize size);
+
+// Sizes a window to its layout and moves it to the middle of the screen. A window that the
+// screen's free area cannot hold is made as large as it can be, its client area scrolling, and
+// placed with its title bar on the screen.
+void placeOnScreen(QWidget* window);
+// Shows one of the program's own dialogs on the screen (see placeOnScreen), modally, above the
+// window that opened it (so it has no task bar entry of its own), until it is closed.
+void showModalOnScreen(QDialog* dialog, QWidget* opener, platform::Platform& platform);
 
 // A label that reports a click of the left mouse button: pressed and released on the label.
 class ClickLabel : public QLabel {
@@ -83,12 +91,17 @@ ClickLabel* clickLabel(QWidget* parent, const char* name, const QString& text,
 QPushButton* button(QWidget* parent, const char* name, const QString& caption,
                     const QRect& geometry, double points, bool autoDefault);
 
-// A label that keeps its size fitted to its one line of text, as a caption that changes must.
-class AutoSizeLabel : public QLabel {
+// A value shown beside its caption. A screen reader hears "caption: value", kept current as the
+// value changes. A one-line value keeps its size fitted to its text; a wrapping one keeps its box.
+class ValueLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    ValueLabel(QWidget* parent, const QString& caption, bool fitsText);
     void setText(const QString& text);
+
+private:
+    QString caption_;
+    bool fitsText_;
 };
 
 // Multi-line panes hold texts whose line breaks are CR LF; the widget itself keeps LF.

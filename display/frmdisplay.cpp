@@ -48,31 +48,35 @@ QLabel* caption(QWidget* page, const char* name, const QString& text, int left, 
 
 // A caption and the one-line value beside it, which fits itself to its text. Positions are in
 // twips; the caption names the value for screen readers.
-ui::AutoSizeLabel* field(QWidget* page, const char* captionName, const QString& captionText,
-                         QPoint captionAt, const char* valueName, QPoint valueAt, bool headline,
-                         ui::ClickLabel** clickableCaption = nullptr) {
+ui::ValueLabel* field(QWidget* page, const char* captionName, const QString& captionText,
+                      QPoint captionAt, const char* valueName, QPoint valueAt, bool headline,
+                      ui::ClickLabel** clickableCaption = nullptr) {
     QLabel* c = caption(page, captionName, captionText, captionAt.x(), captionAt.y(),
                         clickableCaption != nullptr);
     if (clickableCaption) *clickableCaption = static_cast<ui::ClickLabel*>(c);
-    auto* l = new ui::AutoSizeLabel(page);
+    auto* l = new ui::ValueLabel(page, captionText, true);
     l->setObjectName(QString::fromLatin1(valueName));
     l->move(tw(valueAt.x()), tw(valueAt.y()));
     l->setFont(headline ? headlineFont() : valueFont());
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, ui::kGreen);
     l->setPalette(p);
-    l->setAccessibleName(captionText);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
 
-// A value in a fixed box two lines high, in which the text wraps.
-QLabel* wrappingValue(QWidget* page, const char* name, const QRect& geometry,
-                      const QString& accessibleName) {
-    QLabel* l = ui::label(page, name, QString(), geometry, valueFont(), ui::kGreen);
+// A value in a fixed box two lines high, in which the text wraps, beside its caption.
+ui::ValueLabel* wrappingValue(QWidget* page, const char* name, const QRect& geometry,
+                              const QString& caption) {
+    auto* l = new ui::ValueLabel(page, caption, false);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(geometry);
+    l->setFont(valueFont());
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, ui::kGreen);
+    l->setPalette(p);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setAccessibleName(accessibleName);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
@@ -116,11 +120,7 @@ frmDisplay::frmDisplay(WindowOwner& owner) : ProgramWindow(owner), IMG(owner.hex
     setWindowIcon(pictures::appIcon());
     setFont(ui::plainFont());
 
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    ui::makeWhite(client);
-    client->setFixedSize(tw(9795), tw(7920));
-    setCentralWidget(client);
+    QWidget* client = ui::clientArea(this, QSize(tw(9795), tw(7920)));
 
     Frame2 = plainFrame(client, "Frame2", twRect(0, -40, 9800, 615));
     Label61 = brand::linkLabel(Frame2, "Label61", brand::bannerText(), twRect(120, 120, 9480, 585),
@@ -129,7 +129,6 @@ frmDisplay::frmDisplay(WindowOwner& owner) : ProgramWindow(owner), IMG(owner.hex
     SSTab1 = new QTabWidget(client);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setGeometry(twRect(0, 585, 9795, 6470));
-    SSTab1->setFont(ui::font(8.25, true));
     SSTab1->setDocumentMode(false);
     auto addPage = [this](const char* name, const QString& title) {
         auto* holder = new QWidget;
@@ -154,7 +153,7 @@ frmDisplay::frmDisplay(WindowOwner& owner) : ProgramWindow(owner), IMG(owner.hex
                          "lblNordicGod", {3240, 1216}, false);
     caption(Frame1, "Label12", QStringLiteral("Keyword"), 240, 1575);
     lblKeywards = wrappingValue(Frame1, "lblKeywards", twRect(3240, 1568, 4425, 420),
-                                QStringLiteral("Keywords"));
+                                QStringLiteral("Keyword"));
     caption(Frame1, "Label20", QStringLiteral("Characteristics"), 240, 1920);
     txtAboutYourRuneStone = pane(Frame1, "txtAboutYourRuneStone", twRect(240, 2160, 7455, 810),
                                  true, QStringLiteral("About your rune stone"));
@@ -187,7 +186,7 @@ frmDisplay::frmDisplay(WindowOwner& owner) : ProgramWindow(owner), IMG(owner.hex
     }
     lblSunSignFamousPersonBorn =
         wrappingValue(Frame3, "lblSunSignFamousPersonBorn", twRect(2640, 3960, 5820, 435),
-                      QStringLiteral("Famous personalities born under this sign"));
+                      QStringLiteral("Famous Personalities born under this sign"));
     caption(Frame3, "Label13", QStringLiteral("Positive Traits"), 240, 4440);
     txtSunSignPositiveTraits =
         pane(Frame3, "txtSunSignPositiveTraits", twRect(240, 4680, 4575, 1335), true,
@@ -212,9 +211,8 @@ frmDisplay::frmDisplay(WindowOwner& owner) : ProgramWindow(owner), IMG(owner.hex
         field(Frame4, "Label18", QStringLiteral("Alternative Names"), {240, 1374},
               "lblAlternativeNameWithPlanet", {3240, 1374}, false);
     caption(Frame4, "Label22", QStringLiteral("Keywords"), 240, 1710);
-    lblKeywardsWithPlanet =
-        wrappingValue(Frame4, "lblKeywardsWithPlanet", twRect(3240, 1705, 4635, 420),
-                      QStringLiteral("Keywords of the planet's rune"));
+    lblKeywardsWithPlanet = wrappingValue(
+        Frame4, "lblKeywardsWithPlanet", twRect(3240, 1705, 4635, 420), QStringLiteral("Keywords"));
     caption(Frame4, "Label24", QStringLiteral("Characteristics"), 240, 2040);
     txtAboutYourRuneStoneWithPlanet =
         pane(Frame4, "txtAboutYourRuneStoneWithPlanet", twRect(240, 2280, 7335, 735), true,
@@ -273,7 +271,6 @@ frmDisplay::frmDisplay(WindowOwner& owner) : ProgramWindow(owner), IMG(owner.hex
     setTabOrder(cmdPrint, cmdBack);
 
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 frmDisplay::~frmDisplay() = default;
@@ -299,7 +296,7 @@ void frmDisplay::cmdBack_Click() {
     main.activateWindow();
 }
 
-void frmDisplay::cmdPrint_Click() { owner_.report().showCentredModal(this); }
+void frmDisplay::cmdPrint_Click() { owner_.report().showOnScreen(this); }
 
 void frmDisplay::mnuFileBack_Click() { cmdBack_Click(); }
 
@@ -307,10 +304,8 @@ void frmDisplay::mnuPrint_Click() { cmdPrint_Click(); }
 
 void frmDisplay::Label19_Click() { modHelp::OpenCoBrandPage(owner_.platform()); }
 
-void frmDisplay::showCentred() {
-    ensurePolished();
-    adjustSize();
-    ui::centreOnScreen(this);
+void frmDisplay::showOnScreen() {
+    ui::placeOnScreen(this);
     show();
     activateWindow();
 }

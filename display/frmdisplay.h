@@ -30,8 +30,8 @@ public:
     void mnuPrint_Click();
     void Label19_Click();
 
-    // Shows the window in the middle of the screen.
-    void showCentred();
+    // Shows the window in the middle of the screen (see ui::placeOnScreen).
+    void showOnScreen();
 
     QFrame* Frame2;
     QTabWidget* SSTab1;
@@ -43,36 +43,36 @@ public:
     QPushButton* cmdBack;
 
     // Tab 0: the sign's rune.
-    ui::AutoSizeLabel* lblCorrespondingRuneStone;
-    ui::AutoSizeLabel* lblAlternativeName;
-    ui::AutoSizeLabel* lblFavorableColor;
-    ui::AutoSizeLabel* lblNordicGod;
-    QLabel* lblKeywards;
+    ui::ValueLabel* lblCorrespondingRuneStone;
+    ui::ValueLabel* lblAlternativeName;
+    ui::ValueLabel* lblFavorableColor;
+    ui::ValueLabel* lblNordicGod;
+    ui::ValueLabel* lblKeywards;
     QPlainTextEdit* txtAboutYourRuneStone;
     QLabel* picStone;
 
     // Tab 1: the sun sign.
-    ui::AutoSizeLabel* lblSunSign;
-    ui::AutoSizeLabel* lblSunSignElement;
-    ui::AutoSizeLabel* lblSunSignNumber;
-    ui::AutoSizeLabel* lblSunSignColor;
-    ui::AutoSizeLabel* lblSunSignDay;
-    ui::AutoSizeLabel* lblSunSignCompatibility;
-    ui::AutoSizeLabel* lblSunSignBirthStone;
-    ui::AutoSizeLabel* lblSunSignQuality;
-    QLabel* lblSunSignFamousPersonBorn;
+    ui::ValueLabel* lblSunSign;
+    ui::ValueLabel* lblSunSignElement;
+    ui::ValueLabel* lblSunSignNumber;
+    ui::ValueLabel* lblSunSignColor;
+    ui::ValueLabel* lblSunSignDay;
+    ui::ValueLabel* lblSunSignCompatibility;
+    ui::ValueLabel* lblSunSignBirthStone;
+    ui::ValueLabel* lblSunSignQuality;
+    ui::ValueLabel* lblSunSignFamousPersonBorn;
     QPlainTextEdit* txtSunSignPositiveTraits;
     QPlainTextEdit* txtSunSignNegativeTraits;
     QLabel* picSunSign;
     ui::ClickLabel* Label19;  // the "Lucky Color" caption, which links to the co-brand page
 
     // Tab 2: the favourable planet's rune.
-    ui::AutoSizeLabel* lblStoneWithPlanet;
-    ui::AutoSizeLabel* lblGodWithPlanet;
-    ui::AutoSizeLabel* lblColorWithPlanet;
-    ui::AutoSizeLabel* lblFavorablePlanet;
-    ui::AutoSizeLabel* lblAlternativeNameWithPlanet;
-    QLabel* lblKeywardsWithPlanet;
+    ui::ValueLabel* lblStoneWithPlanet;
+    ui::ValueLabel* lblGodWithPlanet;
+    ui::ValueLabel* lblColorWithPlanet;
+    ui::ValueLabel* lblFavorablePlanet;
+    ui::ValueLabel* lblAlternativeNameWithPlanet;
+    ui::ValueLabel* lblKeywardsWithPlanet;
     QPlainTextEdit* txtAboutYourRuneStoneWithPlanet;
     QLabel* picStonewithplanet;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/describe.h"
 #include "engine/hexagramlines.h"
 #include "split.h"
 
@@ -157,6 +158,21 @@ TEST(LookupIchingPanes, OnlyExactNamesMatch) {
         EXPECT_EQ(p.PaneSlots, c.slotNumbers) << "'" << c.sign << "' '" << c.planet << "'";
         EXPECT_EQ(p.Filled, c.filled) << "'" << c.sign << "' '" << c.planet << "'";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IchingDescriptions, AFigureIsHeardAsItsTitleAndItsLinesFromTheBottom) {
+    EXPECT_EQ(engine::HexagramFigureDescription(2),
+              "Happiness (The Hollow Thunder): broken, broken, broken, solid, broken, broken");
+    // Slot 33 carries Obstruction, "B S B S B B" top first.
+    EXPECT_EQ(engine::HexagramFigureDescription(33),
+              "Removing Obstacles (Young Thunder): broken, broken, solid, broken, solid, broken");
+    EXPECT_EQ(engine::HexagramFigureDescription(48), "");
+    EXPECT_EQ(engine::RuneStoneDescription("Fehu"), "Rune stone Fehu");
+    EXPECT_EQ(engine::SignMedallionDescription("Aries"), "Aries medallion");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <array>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -274,6 +275,74 @@ TEST_F(IchingLookup, SameNameTwiceFillsBothTabsAndASecondCallLeavesNothingOfTheF
     EXPECT_TRUE(d.txtIching[2]->toPlainText().isEmpty());
     EXPECT_TRUE(d.txtIching[3]->toPlainText().isEmpty());
     EXPECT_TRUE(samePicture(d.picIching[3], owner->hexagramFigures().picture(1)));
+}
+
+}  // namespace
+
+namespace {
+
+// What the accessibility layer hands a screen reader as a control's name.
+QString heard(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+TEST_F(Reading, AScreenReaderHearsEveryValueAndWhatEachPictureShows) {
+    struct Case {
+        int day, month;
+        std::vector<std::pair<const char*, const char*>> values;  // value label, "caption: value"
+        std::array<const char*, 3> pictures;  // sign stone, planet stone, medallion
+        std::array<const char*, 4> figures;
+    } cases[] = {
+        {21,
+         3,
+         {{"lblSunSign", "Your Sun Sign: Aries"},
+          {"lblCorrespondingRuneStone", "Corresponding Rune Stone: Fehu"},
+          {"lblKeywards", "Keyword: Wealth, Mobility, Fulfillment, Intuition"},
+          {"lblStoneWithPlanet", "Stone Associated With Planet: Thurisaz"},
+          {"lblFavorablePlanet", "Your Favorable Planet is: Mars"},
+          {"lblKeywardsWithPlanet", "Keywords: Protection, Action, Destruction, Willpower"},
+          {"lblSunSignNumber", "Lucky Number: 9"}},
+         {"Rune stone Fehu", "Rune stone Thurisaz", "Aries medallion"},
+         {"Happiness (The Hollow Thunder): broken, broken, broken, solid, broken, broken",
+          "Returning (Repeating Thunder): solid, broken, broken, broken, broken, broken",
+          "Initial Difficulty (The White Water): solid, broken, broken, broken, solid, broken",
+          "Removing Obstacles (Young Thunder): broken, broken, solid, broken, solid, broken"}},
+        {10,
+         10,
+         {{"lblSunSign", "Your Sun Sign: Libra"},
+          {"lblCorrespondingRuneStone", "Corresponding Rune Stone: Tiwaz"},
+          {"lblSunSignNumber", "Lucky Number: 6 and 9"}},
+         {"Rune stone Tiwaz", "Rune stone Ansuz", "Libra medallion"},
+         {"Stripping Away (Valley of Shadow): broken, broken, solid, broken, broken, broken",
+          "Humility (The Big Valley): broken, broken, broken, broken, solid, solid",
+          "The Well (The Drinking Water): broken, solid, solid, broken, solid, broken",
+          "Dispersal (The Driving Rain): broken, solid, broken, broken, solid, solid"}},
+    };
+    for (const Case& c : cases) {
+        frmDisplay* d = generate(QStringLiteral("ANNA"), c.day, c.month, 1980);
+        ASSERT_NE(d, nullptr);
+        for (const auto& [name, expected] : c.values) {
+            auto* l = d->findChild<ui::ValueLabel*>(QLatin1String(name));
+            ASSERT_NE(l, nullptr) << name;
+            EXPECT_EQ(heard(l), QString::fromUtf8(expected)) << name;
+        }
+        // Every value label is heard with its value, whatever the reading.
+        for (ui::ValueLabel* l : d->findChildren<ui::ValueLabel*>()) {
+            EXPECT_TRUE(heard(l).endsWith(QStringLiteral(": ") + l->text()))
+                << heard(l).toStdString();
+            EXPECT_FALSE(l->text().isEmpty()) << l->objectName().toStdString();
+        }
+        EXPECT_EQ(d->findChildren<ui::ValueLabel*>().size(), 20);
+        const QLabel* pictures[] = {d->picStone, d->picStonewithplanet, d->picSunSign};
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(heard(const_cast<QLabel*>(pictures[i])), QLatin1String(c.pictures[i]));
+        }
+        for (std::size_t m = 0; m < 4; ++m) {
+            EXPECT_EQ(heard(d->picIching[m]), QLatin1String(c.figures[m])) << "figure " << m;
+        }
+        d->cmdBack_Click();
+    }
 }
 
 }  // namespace
