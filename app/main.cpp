@@ -6,12 +6,14 @@
 #include "app/ui.h"
 #include "app/windowowner.h"
 #include "engine/messages.h"
+#include "platform/atspiguard.h"
 #include "platform/qtplatform.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    platform::installAtSpiGuard();
     QApplication::setApplicationName(ui::qs(engine::kAppName));
-    QApplication::setApplicationDisplayName(ui::qs(engine::kAppTitle));
+    // No display name: the window manager would show it after every window's own caption.
     QApplication::setDesktopFileName(ui::qs(engine::kAppName));
     QApplication::setWindowIcon(pictures::appIcon());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
