@@ -36,20 +36,20 @@ frmAbout::frmAbout(WindowOwner& owner) : owner_(owner) {
     setWindowIcon(pictures::appIcon());
     setFont(ui::plainFont());
     ui::makeWhite(this);
-    setFixedSize(ui::tw(6345), ui::tw(3405));
+    QWidget* client = ui::clientArea(this, QSize(ui::tw(6345), ui::tw(3405)));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    picIcon = new QLabel(this);
+    picIcon = new QLabel(client);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(twRect(120, 120, 480, 480));
     picIcon->setPixmap(QPixmap(pictures::icon(32)));
     picIcon->setAccessibleName(QStringLiteral("Kelvaro Velmora icon"));
 
-    Label2 = ui::label(this, "Label2", ui::qs(engine::kWindowCaption), twRect(840, 255, 3705, 345),
-                       ui::font(14.25, true), kBrightGreen);
+    Label2 = ui::label(client, "Label2", ui::qs(engine::kWindowCaption),
+                       twRect(840, 255, 3705, 345), ui::font(14.25, true), kBrightGreen);
     Label1 = ui::label(
-        this, "Label1",
+        client, "Label1",
         QStringLiteral("Kelvaro Velmora is a simple software that correlates runic divination "
                        "with the I Ching form of esoteric divination. This software gives a "
                        "detailed description of your sun sign personality, rune stone "
@@ -59,29 +59,29 @@ frmAbout::frmAbout(WindowOwner& owner) : owner_(owner) {
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblHomePage =
-        link(this, "lblHomePage",
+        link(client, "lblHomePage",
              QStringLiteral("Click here to visit us at %1").arg(ui::qs(engine::kSiteAddress)),
              twRect(2160, 1560, 4050, 195));
-    Label6 = ui::label(this, "Label6",
+    Label6 = ui::label(client, "Label6",
                        QStringLiteral("Home Business Opportunity. Start your own Internet "
                                       "business and make money online. Get this software fully "
                                       "branded for your website."),
                        twRect(120, 1920, 6135, 615), ui::font(8.25, true), ui::kGreen);
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label5 = link(this, "Label5", QStringLiteral("Click here for more details"),
+    Label5 = link(client, "Label5", QStringLiteral("Click here for more details"),
                   twRect(3960, 2520, 2295, 195));
 
     // A white rule across the window: on the white window it only parts the button from the text.
-    Line2 = new QFrame(this);
+    Line2 = new QFrame(client);
     Line2->setObjectName(QStringLiteral("Line2"));
-    Line2->setGeometry(0, ui::tw(3120), width(), 1);
+    Line2->setGeometry(0, ui::tw(3120), client->width(), 1);
     Line2->setFrameShape(QFrame::NoFrame);
     ui::makeWhite(Line2);
 
     // The default and the cancel button: Enter and Esc close the box as OK does.
-    cmdOK =
-        ui::button(this, "cmdOK", QStringLiteral("&OK"), twRect(4983, 3000, 1260, 345), 8.25, true);
+    cmdOK = ui::button(client, "cmdOK", QStringLiteral("&OK"), twRect(4983, 3000, 1260, 345), 8.25,
+                       true);
     cmdOK->setDefault(true);
     cmdOK->setFocus();
 
@@ -98,8 +98,8 @@ void frmAbout::lblHomePage_Click() { modHelp::OpenHomePage(owner_.platform()); }
 
 void frmAbout::Label5_Click() { modHelp::OpenFullBrandPage(owner_.platform()); }
 
-void frmAbout::showCentredModal(QWidget* opener) {
-    ui::showCentredModal(this, opener, owner_.platform());
+void frmAbout::showOnScreen(QWidget* opener) {
+    ui::showModalOnScreen(this, opener, owner_.platform());
 }
 
 void frmAbout::done(int result) {

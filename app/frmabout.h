@@ -23,7 +23,7 @@ public:
     void Label5_Click();
 
     // Shows the box in the middle of the screen, modally above `opener`, until it is closed.
-    void showCentredModal(QWidget* opener);
+    void showOnScreen(QWidget* opener);
 
     QLabel* picIcon;
     QLabel* Label2;

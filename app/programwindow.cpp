@@ -59,4 +59,4 @@ void ProgramWindow::mnuUpdate_Click() { modHelp::OpenDownloadPage(owner_.platfor
 void ProgramWindow::mnuDonate_Click() { modHelp::OpenDonatePage(owner_.platform()); }
 void ProgramWindow::mnuMakeMoneyOnline_Click() { modHelp::OpenFullBrandPage(owner_.platform()); }
 
-void ProgramWindow::mnuAbout_Click() { owner_.about().showCentredModal(this); }
+void ProgramWindow::mnuAbout_Click() { owner_.about().showOnScreen(this); }

@@ -20,6 +20,7 @@ void StartUp(WindowOwner& owner) {
     p.seedRandom();
     modHelp::ShowUpdateReminder(owner);
     frmMain& main = owner.main();
+    ui::placeOnScreen(&main);
     main.show();
     main.activateWindow();
     modHelp::CoBrand_Randomize(owner);

@@ -54,15 +54,15 @@ frmSave::frmSave(WindowOwner& owner) : owner_(owner) {
     setWindowIcon(pictures::appIcon());
     setFont(ui::plainFont());
     ui::makeWhite(this);
-    setFixedSize(ui::tw(7680), ui::tw(7800));
+    QWidget* client = ui::clientArea(this, QSize(ui::tw(7680), ui::tw(7800)));
     // A fixed window with a close box only: a modal report cannot be minimised out of sight.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    Label14 = topLink(this, "Label14", brand::forumLineText(), twRect(1747, 0, 4230, 195));
-    Label1 = topLink(this, "Label1", brand::siteLineText(), twRect(1867, 180, 3990, 195));
+    Label14 = topLink(client, "Label14", brand::forumLineText(), twRect(1747, 0, 4230, 195));
+    Label1 = topLink(client, "Label1", brand::siteLineText(), twRect(1867, 180, 3990, 195));
 
-    RTB = new QTextEdit(this);
+    RTB = new QTextEdit(client);
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setGeometry(twRect(8, 390, 7665, 6135));
     RTB->setFont(ui::font(9.75));
@@ -81,14 +81,14 @@ frmSave::frmSave(WindowOwner& owner) : owner_(owner) {
     }
 
     // Neither button is the window's default: Enter in the report starts nothing.
-    cmdSave = ui::button(this, "cmdSave", QStringLiteral("&Save"), twRect(5400, 6570, 1125, 345),
+    cmdSave = ui::button(client, "cmdSave", QStringLiteral("&Save"), twRect(5400, 6570, 1125, 345),
                          8.25, false);
-    cmdPrint = ui::button(this, "cmdPrint", QStringLiteral("&Print"), twRect(6540, 6570, 1125, 345),
-                          8.25, false);
+    cmdPrint = ui::button(client, "cmdPrint", QStringLiteral("&Print"),
+                          twRect(6540, 6570, 1125, 345), 8.25, false);
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
 
-    fraFullBrand = new QFrame(this);
+    fraFullBrand = new QFrame(client);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     fraFullBrand->setGeometry(twRect(8, 6950, 7665, 855));
     fraFullBrand->setFrameShape(QFrame::NoFrame);
@@ -202,8 +202,8 @@ void frmSave::composeReport() {
     }
 }
 
-void frmSave::showCentredModal(QWidget* opener) {
-    ui::showCentredModal(this, opener, owner_.platform());
+void frmSave::showOnScreen(QWidget* opener) {
+    ui::showModalOnScreen(this, opener, owner_.platform());
 }
 
 void frmSave::Label1_Click() { modHelp::OpenHomePage(owner_.platform()); }

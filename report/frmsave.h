@@ -26,7 +26,7 @@ public:
     void cmdPrint_Click();
 
     // Shows the window in the middle of the screen, modally above `opener`, until it is closed.
-    void showCentredModal(QWidget* opener);
+    void showOnScreen(QWidget* opener);
 
     void Label1_Click();
     void Label14_Click();

@@ -11,6 +11,7 @@
 
 #include "app/frmmain.h"
 #include "app/modhelp.h"
+#include "app/namebox.h"
 #include "app/startup.h"
 #include "app/ui.h"
 #include "app/windowowner.h"
@@ -27,6 +28,9 @@ TEST(StartUp, ShowsTheMainWindowWhenNoOtherCopyRuns) {
     EXPECT_EQ(platform.seedCalls, 1);
     ASSERT_NE(owner.loadedMain(), nullptr);
     EXPECT_TRUE(owner.loadedMain()->isVisible());
+    // The name box, first in the tab order, has the keyboard.
+    EXPECT_EQ(owner.loadedMain()->focusWidget(),
+              static_cast<QWidget*>(owner.loadedMain()->txtName));
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_FALSE(owner.ended());
 }
