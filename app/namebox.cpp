@@ -9,8 +9,87 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QValidator>
 
-NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {}
+#include "app/ui.h"
+#include "engine/entryrules.h"
+
+namespace {
+
+// The last word on the box's text: letters become capitals, spaces stay, everything else goes.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override {
+        QString kept;
+        int keptBeforeCursor = 0;
+        int at = 0;
+        for (const char32_t c : input.toUcs4()) {
+            const int width = c > 0xFFFF ? 2 : 1;
+            const engine::TextVerdict v = engine::FilterNameText(std::u32string(1, c));
+            if (!v.text.empty()) {
+                kept += ui::fromUcs4(v.text);
+                if (at < pos) ++keptBeforeCursor;
+            }
+            at += width;
+        }
+        if (kept != input) {
+            input = kept;
+            pos = keptBeforeCursor;
+        }
+        return Acceptable;
+    }
+};
+
+bool isEditingKey(int key) {
+    switch (key) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Insert:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The chords that keep their usual meaning in the box.
+bool isEditingChord(const QKeyEvent* e) {
+    for (QKeySequence::StandardKey k :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll, QKeySequence::Undo,
+          QKeySequence::Redo, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord}) {
+        if (e->matches(k)) return true;
+    }
+    // Moving and selecting by word or to either end.
+    switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) == 0;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new NameValidator(this));
+}
 
 QString NameBox::filterTyped(const QString& text) {
     QString out;
@@ -32,25 +111,24 @@ void NameBox::keyPressEvent(QKeyEvent* e) {
         pasteFiltered();
         return;
     }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        if (isEditingChord(e)) {
+            QLineEdit::keyPressEvent(e);
+        } else {
+            e->ignore();  // nothing here; the window may know it (its access keys)
+        }
+        return;
+    }
+    // Editing and movement keys keep their meaning; Enter, Esc and Tab travel on to the window.
     const QString text = e->text();
-    // Keys that are not characters (movement, Tab, Esc, Delete, editing chords such as Ctrl+C)
-    // keep their usual meaning; Esc and Tab travel on to the window.
-    const bool isCharacter =
-        !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\b' || text.at(0) == u'\r');
-    if (!isCharacter || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab ||
-        e->key() == Qt::Key_Escape) {
+    if (isEditingKey(e->key()) || text.isEmpty()) {
         QLineEdit::keyPressEvent(e);
         return;
     }
+    // Everything else that carries text is typing: each character passes the key filter.
     const QString passed = filterTyped(text);
-    if (passed.isEmpty()) {
-        e->accept();  // dropped
-    } else if (passed == QStringLiteral("\b") || passed == QStringLiteral("\r")) {
-        QLineEdit::keyPressEvent(e);  // backspace edits; Enter goes on to the window
-    } else {
-        insert(passed);
-        e->accept();
-    }
+    if (!passed.isEmpty()) insert(passed);
+    e->accept();
 }
 
 void NameBox::inputMethodEvent(QInputMethodEvent* e) {
@@ -58,8 +136,9 @@ void NameBox::inputMethodEvent(QInputMethodEvent* e) {
         QLineEdit::inputMethodEvent(e);
         return;
     }
+    // A committed text arrives in one piece, like a paste.
     QInputMethodEvent filtered(e->preeditString(), e->attributes());
-    filtered.setCommitString(filterTyped(e->commitString()), e->replacementStart(),
+    filtered.setCommitString(filterWhole(e->commitString()), e->replacementStart(),
                              e->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
 }

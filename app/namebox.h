@@ -4,10 +4,17 @@
 #include <QLineEdit>
 #include <functional>
 
-// The name box. Every character typed goes through the key handler first, which may replace it
-// or drop it (code 0). Text that arrives in one piece (pasted, dropped, middle-clicked or
-// committed by an input method) goes through the text handler, which returns what may enter.
-// So the box never holds what typing could not put there.
+// The name box. It holds only capital letters and spaces, however text arrives:
+//   - every character typed goes through the key handler first, which may replace it or drop it
+//     (code 0), saying so once for each character it drops;
+//   - text that arrives in one piece (pasted, dropped, middle-clicked or committed by an input
+//     method) goes through the text handler, which returns what may enter and speaks once for
+//     the whole text;
+//   - whatever else changes the text (an accessibility client, undo and redo, the program
+//     itself) meets the box's validator, which silently keeps only what the name rule allows.
+// Chords with Ctrl, Alt or Meta never put text in the box: the usual editing chords (copy, cut,
+// paste, select all, undo, redo, delete a word) and movement keep their meaning, the rest do
+// nothing here and travel on to the window.
 class NameBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -1,4 +1,7 @@
+#include <QAccessible>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -232,6 +235,159 @@ TEST_F(MainWindow, YearPlaysNoPartInTheSign) {
         main->DetermineSunSign();
         EXPECT_EQ(owner->reading().SunSign, "Taurus") << year;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// How text reaches the name box, each the way the system delivers it.
+enum class Arrival { Typed, Pasted, Dropped, InputMethod, AccessibleInsert, AccessibleSet };
+
+void arrive(NameBox* box, Arrival how, const QString& text) {
+    switch (how) {
+        case Arrival::Typed:
+            // One key press per character, as a keyboard or an on-screen keyboard types it.
+            for (const char32_t c : text.toUcs4()) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&c, 1));
+                QApplication::sendEvent(box, &press);
+            }
+            break;
+        case Arrival::Pasted:
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Arrival::Dropped: {
+            QMimeData mime;
+            mime.setText(text);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton,
+                            Qt::NoModifier);
+            static_cast<QObject*>(box)->event(&drop);
+            break;
+        }
+        case Arrival::InputMethod: {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(box, &commit);
+            break;
+        }
+        case Arrival::AccessibleInsert:
+            QAccessible::queryAccessibleInterface(box)->editableTextInterface()->insertText(
+                static_cast<int>(box->text().size()), text);
+            break;
+        case Arrival::AccessibleSet: {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+            a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(),
+                                                    text);
+            break;
+        }
+    }
+}
+
+TEST_F(MainWindow, TheNameBoxHoldsOnlyCapitalsAndSpacesHoweverTextArrives) {
+    // Characters beyond U+FFFF, invisible format characters, a private-use character.
+    const QString hostile = QString::fromUcs4(
+        U"\U0001F600\U0001D400\U00020000\U000E0041\u200B\u200D\u200F\u202E\u2066\u00AD\uE000");
+    struct Text {
+        QString text;
+        QString kept;
+        int refused;  // characters that the name rule drops
+    } texts[] = {
+        {QStringLiteral("anna lee"), QStringLiteral("ANNA LEE"), 0},
+        {hostile, QString(), 11},
+        {QStringLiteral("a") + QString::fromUcs4(U"\u202E") + QStringLiteral("cd 2"),
+         QStringLiteral("ACD "), 2},
+    };
+    struct Way {
+        Arrival how;
+        const char* name;
+        bool messagePerCharacter;  // typing; otherwise once per text, or never
+        bool silent;
+    } ways[] = {
+        {Arrival::Typed, "typed", true, false},
+        {Arrival::Pasted, "pasted", false, false},
+        {Arrival::Dropped, "dropped", false, false},
+        {Arrival::InputMethod, "input method", false, false},
+        {Arrival::AccessibleInsert, "accessibility insert", false, true},
+        {Arrival::AccessibleSet, "accessibility set", false, true},
+    };
+    for (const Way& w : ways) {
+        for (const Text& t : texts) {
+            SCOPED_TRACE(std::string(w.name) + ": " + t.text.toStdString());
+            main->txtName->clear();
+            main->txtName->setFocus();
+            platform.messages.clear();
+            arrive(main->txtName, w.how, t.text);
+            EXPECT_EQ(main->txtName->text(), t.kept);
+            const int expected = w.silent ? 0 : w.messagePerCharacter ? t.refused : t.refused > 0;
+            EXPECT_EQ(static_cast<int>(platform.messages.size()), expected);
+        }
+    }
+    // A name made only of an invisible character is no name at all.
+    main->txtName->clear();
+    arrive(main->txtName, Arrival::AccessibleInsert, QString::fromUcs4(U"\u200B"));
+    platform.messages.clear();
+    QTest::mouseClick(main->cmdRunicAstrology, Qt::LeftButton);
+    EXPECT_EQ(messageTexts(), QStringList{kName});
+
+    // An input method committing a thousand refused characters speaks once.
+    platform.messages.clear();
+    arrive(main->txtName, Arrival::InputMethod, QString(1000, QChar(u'7')));
+    EXPECT_EQ(platform.messages.size(), 1u);
+
+    // Undo and redo after a paste that lost characters bring back only what the box held.
+    main->txtName->clear();
+    arrive(main->txtName, Arrival::Pasted, QStringLiteral("bo-2"));
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("BO"));
+    QTest::keyClick(main->txtName, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(main->txtName->text(), QString());
+    main->txtName->redo();
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("BO"));
+    // The program's own writes meet the same rule.
+    main->txtName->setText(QStringLiteral("x\u00e9y"));
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("XY"));
+}
+
+TEST_F(MainWindow, ChordsNeverSpeakAndOnlyTheEditingChordsEdit) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QString after;  // from "ANNA LEE" with the cursor at the end
+    } cases[] = {
+        {Qt::Key_K, Qt::ControlModifier, QStringLiteral("ANNA LEE")},
+        {Qt::Key_U, Qt::ControlModifier, QStringLiteral("ANNA LEE")},
+        {Qt::Key_1, Qt::ControlModifier, QStringLiteral("ANNA LEE")},
+        {Qt::Key_Period, Qt::ControlModifier, QStringLiteral("ANNA LEE")},
+        {Qt::Key_Q, Qt::AltModifier, QStringLiteral("ANNA LEE")},
+        {Qt::Key_A, Qt::MetaModifier, QStringLiteral("ANNA LEE")},
+        {Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("ANNA LEE")},
+        {Qt::Key_Backspace, Qt::ControlModifier, QStringLiteral("ANNA ")},  // delete a word
+    };
+    for (const Case& c : cases) {
+        main->txtName->setText(QStringLiteral("ANNA LEE"));
+        main->txtName->setFocus();
+        platform.messages.clear();
+        QTest::keyClick(main->txtName, c.key, c.mods);
+        EXPECT_EQ(main->txtName->text(), c.after) << QKeySequence(c.key | c.mods).toString().toStdString();
+        EXPECT_TRUE(platform.messages.empty()) << QKeySequence(c.key | c.mods).toString().toStdString();
+    }
+    // Delete the next word, select all, cut, undo, copy and paste.
+    main->txtName->setText(QStringLiteral("ANNA LEE"));
+    main->txtName->setCursorPosition(0);
+    QTest::keyClick(main->txtName, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("LEE"));
+    QTest::keyClick(main->txtName, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(main->txtName, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(main->txtName->text(), QString());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("LEE"));
+    QTest::keyClick(main->txtName, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("LEE"));
+    QTest::keyClick(main->txtName, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(main->txtName, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(main->txtName, Qt::Key_End);
+    QTest::keyClick(main->txtName, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(main->txtName->text(), QStringLiteral("LEELEE"));
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 }  // namespace
