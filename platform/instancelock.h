@@ -1,15 +1,20 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
+#include <QStringList>
+#include <memory>
 
 namespace platform {
 
-// The single-instance rule: a lock file held for the whole run. A lock left behind by a copy
-// that crashed or was killed is reclaimed, because its owner process no longer exists.
+// The single-instance rule: a lock held for the whole run on a file in a folder that belongs to
+// this user alone. The system holds the lock for a live process and lets go of it when the
+// process ends, however it ends, so nothing a dead copy left behind can block a start. Whatever
+// else lies at the lock's place (a folder, a link, a pipe, a stranger's file) is moved aside,
+// never followed or written through.
 class InstanceLock {
 public:
-    explicit InstanceLock(const QString& path);
+    // The folders to try, first choice first: when one cannot hold the lock, the next is tried.
+    explicit InstanceLock(QStringList folders);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
@@ -17,11 +22,19 @@ public:
     enum class Outcome { Acquired, HeldByAnother, Unavailable };
     Outcome tryAcquire();
 
-    // Where the program keeps its lock: the user's runtime folder.
-    static QString defaultPath();
+    // The lock file in use, once acquired.
+    QString path() const { return path_; }
+
+    // Where the program keeps its lock: the user's runtime folder, else a folder of its own in
+    // the user's cache folder. Never a folder that other users share.
+    static QStringList defaultFolders();
+    static QString fileName() { return QStringLiteral("kelvaro-velmora.lock"); }
 
 private:
-    QLockFile file_;
+    struct Held;
+    std::unique_ptr<Held> held_;
+    QStringList folders_;
+    QString path_;
 };
 
 }  // namespace platform

@@ -34,8 +34,8 @@ QString chooseFile(const FileDialogRequest& request, QFileDialog::AcceptMode mod
 
 }  // namespace
 
-QtPlatform::QtPlatform(QString lockPath, QString settingsFolder)
-    : lockPath_(std::move(lockPath)), settingsFolder_(std::move(settingsFolder)) {}
+QtPlatform::QtPlatform(QStringList lockFolders, QString settingsFolder)
+    : lockFolders_(std::move(lockFolders)), settingsFolder_(std::move(settingsFolder)) {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -127,7 +127,7 @@ QString QtPlatform::defaultSettingsFolder() {
 }
 
 bool QtPlatform::anotherInstanceRunning() {
-    if (!lock_) lock_ = std::make_unique<InstanceLock>(lockPath_);
+    if (!lock_) lock_ = std::make_unique<InstanceLock>(lockFolders_);
     // A lock that cannot be made at all (no writable folder) must not keep the program from
     // starting: only a lock held by a live copy counts.
     return lock_->tryAcquire() == InstanceLock::Outcome::HeldByAnother;

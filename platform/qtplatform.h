@@ -10,7 +10,7 @@ namespace platform {
 
 class QtPlatform final : public Platform {
 public:
-    explicit QtPlatform(QString lockPath = InstanceLock::defaultPath(),
+    explicit QtPlatform(QStringList lockFolders = InstanceLock::defaultFolders(),
                         QString settingsFolder = defaultSettingsFolder());
     ~QtPlatform() override;
 
@@ -37,7 +37,7 @@ public:
 private:
     QString settingsFile(const QString& application) const;
 
-    QString lockPath_;
+    QStringList lockFolders_;
     QString settingsFolder_;
     std::unique_ptr<InstanceLock> lock_;
     QRandomGenerator random_;

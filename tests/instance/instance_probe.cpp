@@ -13,7 +13,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    platform::InstanceLock lock(platform::InstanceLock::defaultPath());
+    platform::InstanceLock lock(platform::InstanceLock::defaultFolders());
     platform::ScriptedPlatform platform;
     platform.instanceQuery = [&lock] {
         return lock.tryAcquire() == platform::InstanceLock::Outcome::HeldByAnother;

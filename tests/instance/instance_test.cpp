@@ -1,22 +1,43 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace {
 
-// Every process here shares one private runtime folder, so the tests never meet a copy of the
-// program that a person is running.
-class TwoCopies : public ::testing::Test {
-protected:
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Copies of the program started as real processes. Each test has its own home and runtime
+// folder, so it never meets a copy that a person is running, nor touches their files.
+class Copies : public ::testing::Test {
+public:
     void SetUp() override {
-        ASSERT_TRUE(runtime.isValid());
-        QFile::setPermissions(runtime.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(root.isValid());
+        home = root.filePath(QStringLiteral("home"));
+        runtime = root.filePath(QStringLiteral("run"));
+        ASSERT_TRUE(QDir().mkpath(home));
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("HOME"), home);
+        env.remove(QStringLiteral("XDG_CACHE_HOME"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     }
     void TearDown() override {
@@ -27,6 +48,7 @@ protected:
                 p->waitForFinished(10000);
             }
         }
+        processes.clear();
     }
 
     QProcess* start(const char* program) {
@@ -47,12 +69,24 @@ protected:
         return QString::fromUtf8(p->readLine()).trimmed();
     }
 
-    QTemporaryDir runtime;
+    // Starts `count` probes together and returns their verdicts.
+    QStringList startTogether(int count) {
+        std::vector<QProcess*> started;
+        for (int i = 0; i < count; ++i) started.push_back(start(KV_PROBE));
+        QStringList out;
+        for (QProcess* p : started) out << verdict(p);
+        return out;
+    }
+
+    QString lockPath() const { return runtime + QStringLiteral("/kelvaro-velmora.lock"); }
+
+    QTemporaryDir root;
+    QString home, runtime;
     QProcessEnvironment env;
     std::vector<std::unique_ptr<QProcess>> processes;
 };
 
-TEST_F(TwoCopies, TheSecondIsRefusedAndEndsWhileTheFirstRunsOn) {
+TEST_F(Copies, TheSecondIsRefusedAndEndsWhileTheFirstRunsOn) {
     QProcess* first = start(KV_PROBE);
     ASSERT_EQ(verdict(first), QStringLiteral("window"));
     QProcess* second = start(KV_PROBE);
@@ -62,35 +96,131 @@ TEST_F(TwoCopies, TheSecondIsRefusedAndEndsWhileTheFirstRunsOn) {
     EXPECT_EQ(first->state(), QProcess::Running);
 }
 
-TEST_F(TwoCopies, TheRealProgramHoldsTheSameLock) {
+TEST_F(Copies, TheRealProgramHoldsTheSameLock) {
     QProcess* program = start(KV_PROGRAM);
     // The program has taken its lock once its lock file exists.
-    const QString lockFile = runtime.path() + QStringLiteral("/kelvaro-velmora.lock");
-    for (int i = 0; i < 300 && !QFile::exists(lockFile); ++i) program->waitForFinished(100);
-    ASSERT_TRUE(QFile::exists(lockFile));
+    for (int i = 0; i < 300 && !QFile::exists(lockPath()); ++i) program->waitForFinished(100);
+    ASSERT_TRUE(QFile::exists(lockPath()));
     ASSERT_EQ(program->state(), QProcess::Running);
     EXPECT_EQ(verdict(start(KV_PROBE)), QStringLiteral("refused"));
     program->kill();
 }
 
-TEST_F(TwoCopies, ALockLeftByAKilledCopyDoesNotBlockStartUp) {
-    QProcess* first = start(KV_PROBE);
-    ASSERT_EQ(verdict(first), QStringLiteral("window"));
-    first->kill();
-    ASSERT_TRUE(first->waitForFinished(10000));
-    ASSERT_TRUE(QFile::exists(runtime.path() + QStringLiteral("/kelvaro-velmora.lock")));
-    EXPECT_EQ(verdict(start(KV_PROBE)), QStringLiteral("window"));
+// Only a live copy blocks a start; whatever else lies where the lock belongs is set aside, and no
+// file elsewhere is changed through it.
+TEST_F(Copies, NothingButALiveCopyBlocksAStart) {
+    const QByteArray precious = "someone else's file, which must stay as it is\n";
+    struct Case {
+        const char* what;
+        std::function<void(Copies&)> prepare;
+        const char* expected;
+    } cases[] = {
+        {"nothing", [](Copies&) {}, "window"},
+        {"a dead copy's lock",
+         [](Copies& t) {
+             QProcess* dead = t.start(KV_PROBE);
+             ASSERT_EQ(verdict(dead), QStringLiteral("window"));
+             dead->kill();
+             dead->waitForFinished(10000);
+         },
+         "window"},
+        {"a folder", [](Copies& t) { QDir().mkdir(t.lockPath()); }, "window"},
+        {"an empty file", [](Copies& t) { write(t.lockPath(), ""); }, "window"},
+        {"a garbage file",
+         [](Copies& t) { write(t.lockPath(), QByteArray("\x00\xff\x12garbage\n", 11)); }, "window"},
+        {"a lock written by a dead process on another host",
+         [](Copies& t) { write(t.lockPath(), "31337\nkelvaro-velmora\nanother-host\n"); },
+         "window"},
+        {"a dangling link",
+         [](Copies& t) { QFile::link(t.root.filePath(QStringLiteral("nowhere")), t.lockPath()); },
+         "window"},
+        {"a link to an ordinary file",
+         [&precious](Copies& t) {
+             const QString target = t.root.filePath(QStringLiteral("precious.txt"));
+             write(target, precious);
+             QFile::link(target, t.lockPath());
+         },
+         "window"},
+        {"a pipe", [](Copies& t) { ::mkfifo(QFile::encodeName(t.lockPath()).constData(), 0600); },
+         "window"},
+        {"a live copy",
+         [](Copies& t) { ASSERT_EQ(verdict(t.start(KV_PROBE)), QStringLiteral("window")); },
+         "refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        root.remove();
+        ASSERT_TRUE(QDir().mkpath(root.path()));
+        SetUp();
+        c.prepare(*this);
+        EXPECT_EQ(verdict(start(KV_PROBE)), QLatin1String(c.expected));
+        // A copy that started holds a real lock, in the runtime folder: the next one is refused.
+        EXPECT_EQ(verdict(start(KV_PROBE)), QStringLiteral("refused"));
+        const QFileInfo lock(lockPath());
+        EXPECT_TRUE(lock.isFile() && !lock.isSymLink());
+        const QString target = root.filePath(QStringLiteral("precious.txt"));
+        if (QFile::exists(target)) {
+            EXPECT_EQ(bytesOf(target), precious);
+        }
+        EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("nowhere"))));
+    }
 }
 
-TEST_F(TwoCopies, OfTwoStartedTogetherExactlyOneShowsItsWindow) {
-    for (int round = 0; round < 5; ++round) {
-        QProcess* a = start(KV_PROBE);
-        QProcess* b = start(KV_PROBE);
-        const QStringList got = {verdict(a), verdict(b)};
-        EXPECT_EQ(got.count(QStringLiteral("window")), 1) << got.join(u' ').toStdString();
-        EXPECT_EQ(got.count(QStringLiteral("refused")), 1) << got.join(u' ').toStdString();
+// Wherever the lock ends up, two copies started together meet there: exactly one shows its
+// window, and no copy puts its lock in a folder that other users share.
+TEST_F(Copies, ExactlyOneOfManyStartedTogetherShowsItsWindow) {
+    struct Case {
+        const char* what;
+        std::function<void(Copies&)> prepare;
+        int copies;
+    } cases[] = {
+        {"a runtime folder", [](Copies&) {}, 2},
+        {"no runtime folder", [](Copies& t) { t.env.remove(QStringLiteral("XDG_RUNTIME_DIR")); },
+         2},
+        {"a runtime folder where nothing can be made",
+         [](Copies& t) {
+             if (::geteuid() == 0) {
+                 // Root writes anywhere, but not here.
+                 t.env.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                              QStringLiteral("/proc/self/fdinfo"));
+             } else {
+                 QFile::setPermissions(t.runtime, QFile::ReadOwner | QFile::ExeOwner);
+             }
+         },
+         20},
+        {"a runtime folder of another user",
+         [](Copies& t) {
+             if (::geteuid() == 0) {
+                 ASSERT_EQ(::chown(QFile::encodeName(t.runtime).constData(), 65534, 65534), 0);
+             } else {
+                 t.env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("/"));
+             }
+         },
+         2},
+        {"a runtime folder others may write to",
+         [](Copies& t) { ::chmod(QFile::encodeName(t.runtime).constData(), 0777); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TearDown();
-        processes.clear();
+        root.remove();
+        ASSERT_TRUE(QDir().mkpath(root.path()));
+        SetUp();
+        c.prepare(*this);
+        for (int round = 0; round < (c.copies == 2 ? 3 : 1); ++round) {
+            const QStringList got = startTogether(c.copies);
+            EXPECT_EQ(got.count(QStringLiteral("window")), 1) << got.join(u' ').toStdString();
+            EXPECT_EQ(got.count(QStringLiteral("refused")), c.copies - 1)
+                << got.join(u' ').toStdString();
+            TearDown();
+        }
+        // The lock lay in the runtime folder when that was fit for it, else in the home.
+        const bool runtimeFit = std::string(c.what) == "a runtime folder";
+        EXPECT_EQ(QFile::exists(lockPath()), runtimeFit);
+        EXPECT_EQ(
+            QFile::exists(home + QStringLiteral("/.cache/kelvaro-velmora/kelvaro-velmora.lock")),
+            !runtimeFit);
     }
 }
 
