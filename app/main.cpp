@@ -8,10 +8,12 @@
 #include "engine/messages.h"
 #include "platform/atspiguard.h"
 #include "platform/qtplatform.h"
+#include "platform/windowloss.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::installAtSpiGuard();
+    platform::closeWindowsTheSystemDestroys();
     QApplication::setApplicationName(ui::qs(engine::kAppName));
     // No display name: the window manager would show it after every window's own caption.
     QApplication::setDesktopFileName(ui::qs(engine::kAppName));
