@@ -58,9 +58,13 @@ QStringList hexagramFigures() {
 QString icon(int size) { return QStringLiteral(":/images/icon/kelvaro-velmora-%1.png").arg(size); }
 
 QIcon appIcon() {
-    QIcon i;
-    for (int size : {16, 32, 48, 64, 128, 256}) i.addFile(icon(size), QSize(size, size));
-    return i;
+    // One icon for the run: every window shares its pictures instead of caching its own copies.
+    static const QIcon shared = [] {
+        QIcon i;
+        for (int size : {16, 32, 48, 64, 128, 256}) i.addFile(icon(size), QSize(size, size));
+        return i;
+    }();
+    return shared;
 }
 
 }  // namespace pictures

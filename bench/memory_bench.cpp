@@ -1,0 +1,73 @@
+// Whether readings make the program grow: after a warm-up, 2,000 readings (generate, then Back),
+// each followed by the posted events the event loop would deliver, and the resident size before
+// and after. Run:
+//   QT_QPA_PLATFORM=offscreen build-release/bench/memory_bench [readings]
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPixmapCache>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
+
+#include "app/frmmain.h"
+#include "app/namebox.h"
+#include "app/windowowner.h"
+#include "display/frmdisplay.h"
+#include "platform/scriptedplatform.h"
+
+namespace {
+
+// The resident size in kilobytes, as the system counts it.
+long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+void readings(WindowOwner& owner, int count) {
+    frmMain& main = owner.main();
+    for (int i = 0; i < count; ++i) {
+        main.cmbDate->setCurrentIndex(i % 28);
+        main.cmbMonth->setCurrentIndex(i % 12);
+        main.cmdRunicAstrology_Click();
+        owner.display().cmdBack_Click();
+        // What the event loop does between two readings: window-system and posted events, then
+        // the windows that were unloaded.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    const int count = argc > 1 ? std::atoi(argv[1]) : 2000;
+    if (qEnvironmentVariableIsSet("NOCACHE")) QPixmapCache::setCacheLimit(0);
+
+    platform::ScriptedPlatform platform;
+    WindowOwner owner(platform);
+    frmMain& main = owner.main();
+    main.show();
+    main.txtName->setText(QStringLiteral("ANNA"));
+    readings(owner, 200);  // warm-up: every sign and picture seen once
+    const long before = residentKb();
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    readings(owner, count);
+    const long after = residentKb();
+    const std::size_t heapAfter = mallinfo2().uordblks;
+    std::printf("heap in use: %zu kB before, %zu kB after\n", heapBefore / 1024, heapAfter / 1024);
+    std::printf("resident after warm-up: %ld kB; after %d more readings: %ld kB; growth %ld kB "
+                "(%.2f kB a reading)\n",
+                before, count, after, after - before,
+                count > 0 ? static_cast<double>(after - before) / count : 0.0);
+    return 0;
+}
