@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -11,10 +12,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/platform.h"
 
@@ -45,9 +48,13 @@ public:
     explicit FittingScrollArea(QWidget* parent) : QScrollArea(parent) {
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(false);
-        // The controls take the keyboard; the panel follows the focus (see focusNextPrevChild).
-        setFocusPolicy(Qt::NoFocus);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The controls take the keyboard, and the panel follows the focus wherever it goes: by
+        // Tab, by a click, or from a screen reader.
+        setFocusPolicy(Qt::NoFocus);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now, 8, 8);
+        });
     }
     QSize sizeHint() const override { return widget() ? widget()->size() : QSize(); }
 };
@@ -191,16 +198,28 @@ ValueLabel::ValueLabel(QWidget* parent, const QString& caption, bool fitsText)
     setAccessibleName(caption_);
 }
 
+void fitToText(QLabel* label) {
+    // One line of text: its advance, rounded up with a pixel to spare, is its width.
+    const QFontMetricsF metrics(label->font());
+    const QMargins m = label->contentsMargins();
+    const int text = static_cast<int>(std::ceil(metrics.horizontalAdvance(label->text()))) + 2;
+    label->resize(text + 2 * label->margin() + m.left() + m.right(),
+                  std::max(label->height(),
+                           static_cast<int>(std::ceil(metrics.height())) + m.top() + m.bottom()));
+}
+
 void ValueLabel::setText(const QString& text) {
     QLabel::setText(text);
-    if (fitsText_) adjustSize();
+    if (fitsText_) fitToText(this);
     setAccessibleName(caption_ + QStringLiteral(": ") + text);
 }
 
 void setPaneText(QPlainTextEdit* pane, const QString& crlfText) {
     QString text = crlfText;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    pane->setPlainText(text);
+    // Straight into the document: the pane's cursor stays at the start, where it is already, so
+    // nothing needs to be laid out just to show it.
+    pane->document()->setPlainText(text);
 }
 
 void setPaneText(QPlainTextEdit* pane, std::string_view crlfText) {

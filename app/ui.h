@@ -91,6 +91,9 @@ ClickLabel* clickLabel(QWidget* parent, const char* name, const QString& text,
 QPushButton* button(QWidget* parent, const char* name, const QString& caption,
                     const QRect& geometry, double points, bool autoDefault);
 
+// Fits a one-line label to its text; cheaper than asking the label, which lays its text out.
+void fitToText(QLabel* label);
+
 // A value shown beside its caption. A screen reader hears "caption: value", kept current as the
 // value changes. A one-line value keeps its size fitted to its text; a wrapping one keeps its box.
 class ValueLabel : public QLabel {

@@ -42,7 +42,7 @@ QLabel* caption(QWidget* page, const char* name, const QString& text, int left, 
     const QRect place = twRect(left, top, 0, 195);
     QLabel* l = clickable ? ui::clickLabel(page, name, text, place, captionFont(), ui::kBlack)
                           : ui::label(page, name, text, place, captionFont(), ui::kBlack);
-    l->adjustSize();
+    ui::fitToText(l);
     return l;
 }
 
