@@ -20,7 +20,17 @@
 
 namespace {
 
-void BM_ReadingAndBack(benchmark::State& state) {
+// What the event loop does between two commands: window-system and posted events, then the
+// windows that were unloaded. Without it the event queue grows through the run and the time
+// measured depends on how long the run is.
+void drainEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A reading on screen: the generate command until the display window is shown. Back and the
+// events between readings are outside the measured time.
+void BM_Reading(benchmark::State& state) {
     platform::ScriptedPlatform platform;
     WindowOwner owner(platform);
     frmMain& main = owner.main();
@@ -30,19 +40,26 @@ void BM_ReadingAndBack(benchmark::State& state) {
     main.cmbMonth->setCurrentIndex(2);
     for (auto _ : state) {
         main.cmdRunicAstrology_Click();
+        state.PauseTiming();
         owner.display().cmdBack_Click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        drainEvents();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ReadingAndBack)->Unit(benchmark::kMillisecond);
+// The same time per reading whatever the length of the run.
+BENCHMARK(BM_Reading)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_Reading)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 void BM_EmptyWindowShowAndDelete(benchmark::State& state) {
     for (auto _ : state) {
         auto* w = new QMainWindow;
         w->resize(653, 528);
         w->show();
+        state.PauseTiming();
         w->hide();
         delete w;
+        drainEvents();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_EmptyWindowShowAndDelete)->Unit(benchmark::kMillisecond);
@@ -59,8 +76,10 @@ void BM_PrintReport(benchmark::State& state) {
     frmDisplay& display = owner.display();
     for (auto _ : state) {
         display.cmdPrint_Click();  // composed and shown; the scripted platform does not wait
+        state.PauseTiming();
         owner.report().close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        drainEvents();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_PrintReport)->Unit(benchmark::kMillisecond);
@@ -70,8 +89,11 @@ void BM_EmptyDialogShowAndDelete(benchmark::State& state) {
         auto* w = new QDialog;
         w->resize(512, 520);
         w->show();
+        state.PauseTiming();
         w->hide();
         delete w;
+        drainEvents();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_EmptyDialogShowAndDelete)->Unit(benchmark::kMillisecond);
