@@ -4,6 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core poppler-utils
+          xvfb openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi
           "$@")
 
 missing=()
