@@ -33,7 +33,6 @@ ui::ClickLabel* link(QWidget* parent, const char* name, const QString& text, con
 frmAbout::frmAbout(WindowOwner& owner) : owner_(owner) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(ui::qs(engine::kWindowCaption));
-    setWindowIcon(pictures::appIcon());
     setFont(ui::plainFont());
     ui::makeWhite(this);
     QWidget* client = ui::clientArea(this, QSize(ui::tw(6345), ui::tw(3405)));

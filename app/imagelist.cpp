@@ -59,9 +59,11 @@ QString icon(int size) { return QStringLiteral(":/images/icon/kelvaro-velmora-%1
 
 QIcon appIcon() {
     // One icon for the run: every window shares its pictures instead of caching its own copies.
+    // The sizes a window's title bar and task switcher use; the larger ones serve the desktop's
+    // menus, which take them from the installed icon theme, and would only slow start-up here.
     static const QIcon shared = [] {
         QIcon i;
-        for (int size : {16, 32, 48, 64, 128, 256}) i.addFile(icon(size), QSize(size, size));
+        for (int size : {16, 32, 48, 64}) i.addFile(icon(size), QSize(size, size));
         return i;
     }();
     return shared;

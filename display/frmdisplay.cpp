@@ -23,9 +23,18 @@ using ui::twRect;
 
 namespace {
 
-QFont captionFont() { return ui::font(8.25, true, true); }
-QFont valueFont() { return ui::font(8.25, true); }
-QFont headlineFont() { return ui::font(9.75, true); }
+const QFont& captionFont() {
+    static const QFont f = ui::font(8.25, true, true);
+    return f;
+}
+const QFont& valueFont() {
+    static const QFont f = ui::font(8.25, true);
+    return f;
+}
+const QFont& headlineFont() {
+    static const QFont f = ui::font(9.75, true);
+    return f;
+}
 
 // A borderless white frame.
 QFrame* plainFrame(QWidget* parent, const char* name, const QRect& geometry) {
@@ -61,7 +70,6 @@ ui::ValueLabel* field(QWidget* page, const char* captionName, const QString& cap
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, ui::kGreen);
     l->setPalette(p);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
 
@@ -77,7 +85,6 @@ ui::ValueLabel* wrappingValue(QWidget* page, const char* name, const QRect& geom
     l->setPalette(p);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
 
@@ -85,17 +92,12 @@ QPlainTextEdit* pane(QWidget* page, const char* name, const QRect& geometry, boo
                      const QString& accessibleName) {
     auto* t = new QPlainTextEdit(page);
     t->setObjectName(QString::fromLatin1(name));
-    t->setGeometry(geometry);
-    t->setFont(ui::plainFont());
+    t->setGeometry(geometry);  // the page's regular font is the pane's
     t->setReadOnly(readOnly);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     t->setTabChangesFocus(true);
-    QPalette p = t->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, ui::kGreen);
-    t->setPalette(p);
     t->setAccessibleName(accessibleName);
     return t;
 }
@@ -117,7 +119,6 @@ QLabel* pictureBox(QWidget* page, const char* name, const QRect& geometry,
 frmDisplay::frmDisplay(WindowOwner& owner) : ProgramWindow(owner), IMG(owner.hexagramFigures()) {
     setObjectName(QStringLiteral("frmDisplay"));
     setWindowTitle(ui::qs(engine::kWindowCaption));
-    setWindowIcon(pictures::appIcon());
     setFont(ui::plainFont());
 
     QWidget* client = ui::clientArea(this, QSize(tw(9795), tw(7920)));
@@ -135,6 +136,11 @@ frmDisplay::frmDisplay(WindowOwner& owner) : ProgramWindow(owner), IMG(owner.hex
         ui::makeWhite(holder);
         QFrame* f = plainFrame(holder, name, QRect(0, 0, tw(9800), tw(6100)));
         f->setFont(ui::plainFont());
+        // The page's panes are white with dark green text, and take that from the page.
+        QPalette p = f->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Text, ui::kGreen);
+        f->setPalette(p);
         SSTab1->addTab(holder, title);
         return f;
     };

@@ -51,7 +51,6 @@ ui::ClickLabel* topLink(QWidget* parent, const char* name, const QString& text,
 frmSave::frmSave(WindowOwner& owner) : owner_(owner) {
     setObjectName(QStringLiteral("frmSave"));
     setWindowTitle(ui::qs(engine::kWindowCaption));
-    setWindowIcon(pictures::appIcon());
     setFont(ui::plainFont());
     ui::makeWhite(this);
     QWidget* client = ui::clientArea(this, QSize(ui::tw(7680), ui::tw(7800)));

@@ -1,0 +1,38 @@
+#include "app/program.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "app/imagelist.h"
+#include "app/ui.h"
+#include "engine/messages.h"
+#include "platform/atspiguard.h"
+#include "platform/windowloss.h"
+
+void SetUpApplication() {
+    platform::installAtSpiGuard();
+    platform::closeWindowsTheSystemDestroys();
+    QApplication::setApplicationName(ui::qs(engine::kAppName));
+    // No display name: the window manager would show it after every window's own caption.
+    QApplication::setDesktopFileName(ui::qs(engine::kAppName));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Every window starts in the program's regular font, so no other font is ever loaded.
+    QApplication::setFont(ui::plainFont());
+    // The icon's pictures are decoded once the first window has been painted, not before.
+    class IconOnFirstPaint : public QObject {
+    public:
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) {
+                qApp->removeEventFilter(this);
+                QMetaObject::invokeMethod(
+                    qApp, [] { QApplication::setWindowIcon(pictures::appIcon()); },
+                    Qt::QueuedConnection);
+            }
+            return false;
+        }
+    };
+    static IconOnFirstPaint iconOnFirstPaint;
+    qApp->installEventFilter(&iconOnFirstPaint);
+    // The program ends only through its own shutdown, never because a window was hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
