@@ -35,7 +35,7 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& title, const 
     auto* f = new QGroupBox(title, parent);
     f->setObjectName(QString::fromLatin1(name));
     f->setGeometry(geometry);
-    f->setFont(ui::font(8.25, true));
+    // The window's regular font; the style draws a frame's caption in bold.
     return f;
 }
 
@@ -44,7 +44,6 @@ QComboBox* dropDown(QWidget* parent, const char* name, const QRect& geometry,
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setGeometry(geometry);
-    c->setFont(ui::plainFont());
     c->setEditable(false);  // the lists accept no typed text, only their entries
     c->setMaxVisibleItems(12);
     QPalette p = c->palette();
@@ -99,14 +98,20 @@ frmMain::frmMain(WindowOwner& owner)
 
     Frame3 = frame(Frame1, "Frame3", QStringLiteral("Enter Your Details"),
                    twRect(1800, 1200, 5415, 1455));
+    Frame3->setFont(ui::font(8.25, true));  // its caption is bold
+    // The frame's controls lie on a panel of the window's regular font, so that none of them
+    // has to change its font after it is made (a list that does so builds its drop-down early).
+    auto* details = new QWidget(Frame3);
+    details->setObjectName(QStringLiteral("details"));
+    details->setGeometry(QRect(QPoint(0, 0), Frame3->size()));
+    details->setFont(ui::plainFont());
     const QFont fieldFont = ui::font(8.25, true);
     const QFont headingFont = ui::font(8.25, false, true);
-    Label1 = ui::label(Frame3, "Label1", QStringLiteral("Name:-"), twRect(120, 360, 705, 195),
+    Label1 = ui::label(details, "Label1", QStringLiteral("Name:-"), twRect(120, 360, 705, 195),
                        fieldFont, ui::kBlack);
-    txtName = new NameBox(Frame3);
+    txtName = new NameBox(details);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(twRect(1680, 240, 3615, 375));
-    txtName->setFont(ui::plainFont());
     {
         QPalette p = txtName->palette();
         p.setColor(QPalette::Base, Qt::white);
@@ -114,23 +119,25 @@ frmMain::frmMain(WindowOwner& owner)
         txtName->setPalette(p);
     }
     txtName->setAccessibleName(QStringLiteral("Name"));
-    Label4 = ui::label(Frame3, "Label4", QStringLiteral("Date"), twRect(1800, 720, 405, 195),
+    Label4 = ui::label(details, "Label4", QStringLiteral("Date"), twRect(1800, 720, 405, 195),
                        headingFont, ui::kBlack);
-    Label5 = ui::label(Frame3, "Label5", QStringLiteral("Month"), twRect(3000, 720, 510, 195),
+    Label5 = ui::label(details, "Label5", QStringLiteral("Month"), twRect(3000, 720, 510, 195),
                        headingFont, ui::kBlack);
-    Label6 = ui::label(Frame3, "Label6", QStringLiteral("Year"), twRect(4560, 720, 390, 195),
+    Label6 = ui::label(details, "Label6", QStringLiteral("Year"), twRect(4560, 720, 390, 195),
                        headingFont, ui::kBlack);
-    Label3 = ui::label(Frame3, "Label3", QStringLiteral("Date Of Birth:-"),
+    Label3 = ui::label(details, "Label3", QStringLiteral("Date Of Birth:-"),
                        twRect(120, 1080, 1395, 195), fieldFont, ui::kBlack);
     cmbDate =
-        dropDown(Frame3, "cmbDate", twRect(1680, 960, 735, 315), QStringLiteral("Day of birth"));
-    cmbMonth = dropDown(Frame3, "cmbMonth", twRect(2520, 960, 1575, 315),
+        dropDown(details, "cmbDate", twRect(1680, 960, 735, 315), QStringLiteral("Day of birth"));
+    cmbMonth = dropDown(details, "cmbMonth", twRect(2520, 960, 1575, 315),
                         QStringLiteral("Month of birth"));
     cmbYear =
-        dropDown(Frame3, "cmbYear", twRect(4200, 960, 1095, 315), QStringLiteral("Year of birth"));
+        dropDown(details, "cmbYear", twRect(4200, 960, 1095, 315), QStringLiteral("Year of birth"));
     // Single-line labels grow to their text where this system's font runs wider.
     for (QLabel* l : {Label1, Label4, Label5, Label6, Label3}) {
-        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+        const int width = l->width();
+        ui::fitToText(l);
+        l->resize(std::max(width, l->width()), l->height());
     }
 
     cmdOpen = wrappingButton(Frame1, "cmdOpen",
@@ -149,7 +156,7 @@ frmMain::frmMain(WindowOwner& owner)
     const brand::PromoLabels promo = brand::promoLabels(fraFullBrand, twRect(120, 165, 7065, 615));
     lblFullBrand = promo.lblFullBrand;
     lblCobrand = promo.lblCobrand;
-    lblCobrand->raise();  // as loaded, the co-brand label lies in front here
+    brand::bringToFront(lblCobrand, lblFullBrand);  // as loaded, the co-brand label is in front
 
     setTabOrder(txtName, cmbDate);
     setTabOrder(cmbDate, cmbMonth);
@@ -177,7 +184,6 @@ frmMain::frmMain(WindowOwner& owner)
     mnuExit = entry(file, "mnuExit", QStringLiteral("E&xit"), &frmMain::mnuExit_Click);
     addHelpMenus(QStringLiteral("Check for Software &Update"), "mnuHelp1", "mnuHelp2");
 
-    setWindowIcon(pictures::appIcon());
     // The layout is fixed: the window keeps its size (see ui::placeOnScreen).
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }

@@ -87,9 +87,7 @@ bool isEditingChord(const QKeyEvent* e) {
 
 }  // namespace
 
-NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new NameValidator(this));
-}
+NameBox::NameBox(QWidget* parent) : QLineEdit(parent) { setValidator(new NameValidator(this)); }
 
 QString NameBox::filterTyped(const QString& text) {
     QString out;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLayout>
@@ -10,8 +11,10 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -24,8 +27,15 @@
 namespace ui {
 
 QFont font(double points, bool bold, bool underline) {
-    QFont f;
-    f.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    // Verdana where it is installed, else DejaVu Sans: looked up once, not for every font.
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& f : {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}) {
+            if (installed.contains(f)) return f;
+        }
+        return QFont().family();
+    }();
+    QFont f(family);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setUnderline(underline);
@@ -57,6 +67,24 @@ public:
         });
     }
     QSize sizeHint() const override { return widget() ? widget()->size() : QSize(); }
+
+protected:
+    // Scroll bars only when the panel does not fit: a scroll bar shown once would otherwise
+    // take the room the panel needs and so keep itself there.
+    void resizeEvent(QResizeEvent* e) override {
+        if (widget()) {
+            const bool wide = width() < widget()->width();
+            const bool tall = height() < widget()->height();
+            // Either bar, once shown, narrows the room for the other.
+            const bool h = wide || (tall && width() - verticalScrollBar()->sizeHint().width() <
+                                                widget()->width());
+            const bool v = tall || (wide && height() - horizontalScrollBar()->sizeHint().height() <
+                                                widget()->height());
+            setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        }
+        QScrollArea::resizeEvent(e);
+    }
 };
 
 QWidget* panelIn(QScrollArea* area, QSize size) {

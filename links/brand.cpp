@@ -50,8 +50,14 @@ PromoLabels promoLabels(QWidget* frame, const QRect& geometry) {
     ui::ClickLabel* full =
         linkLabel(frame, "lblFullBrand", fullBrandText(), geometry, 8.25, true, true);
     ui::ClickLabel* co = linkLabel(frame, "lblCobrand", coBrandText(), geometry, 8.25, true, true);
-    full->raise();
+    bringToFront(full, co);
     return {full, co};
+}
+
+void bringToFront(ui::ClickLabel* front, ui::ClickLabel* behind) {
+    front->raise();
+    front->setVisible(true);
+    behind->setVisible(false);
 }
 
 }  // namespace brand

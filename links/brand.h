@@ -29,4 +29,8 @@ struct PromoLabels {
 // The two promotional labels, stacked on one spot inside `frame`; lblFullBrand lies in front.
 PromoLabels promoLabels(QWidget* frame, const QRect& geometry);
 
+// Brings one of two stacked labels to the front. The one behind cannot be seen or clicked, so it
+// is hidden as well: nothing paints it and no screen reader reads it out.
+void bringToFront(ui::ClickLabel* front, ui::ClickLabel* behind);
+
 }  // namespace brand

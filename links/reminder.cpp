@@ -6,6 +6,7 @@
 #include "app/windowowner.h"
 #include "engine/messages.h"
 #include "engine/reminder.h"
+#include "links/brand.h"
 #include "links/pages.h"
 #include "platform/platform.h"
 
@@ -37,9 +38,9 @@ void CoBrand_Randomize(WindowOwner& owner) {
     if (!main) return;
     const int intCoBrandRandomNumber = owner.platform().randomBetween(1, 6);
     if (intCoBrandRandomNumber % 2 == 1) {
-        main->lblCobrand->raise();
+        brand::bringToFront(main->lblCobrand, main->lblFullBrand);
     } else {
-        main->lblFullBrand->raise();
+        brand::bringToFront(main->lblFullBrand, main->lblCobrand);
     }
 }
 

@@ -3,14 +3,18 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
+#include "app/frmabout.h"
 #include "app/modhelp.h"
 #include "app/modrunicastrology.h"
 #include "app/ui.h"
 #include "engine/iching.h"
 #include "engine/signtable.h"
 #include "guifixture.h"
+#include "report/frmsave.h"
 
 namespace {
 
@@ -343,6 +347,35 @@ TEST_F(Reading, AScreenReaderHearsEveryValueAndWhatEachPictureShows) {
         }
         d->cmdBack_Click();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A window's client area, and whether the window shows all of it.
+void expectWholeLayoutShown(QWidget* window) {
+    auto* area = window->findChild<QScrollArea*>(QStringLiteral("clientScroller"));
+    ASSERT_NE(area, nullptr) << window->objectName().toStdString();
+    EXPECT_EQ(area->viewport()->size(), area->widget()->size())
+        << window->objectName().toStdString();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << window->objectName().toStdString();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << window->objectName().toStdString();
+}
+
+TEST_F(Reading, OnAScreenLargeEnoughEveryWindowShowsItsWholeLayout) {
+    ui::placeOnScreen(main);
+    expectWholeLayoutShown(main);
+    frmDisplay* d = generate(QStringLiteral("ANNA"), 21, 3, 1980);
+    ASSERT_NE(d, nullptr);
+    expectWholeLayoutShown(d);
+    d->cmdPrint_Click();
+    ASSERT_NE(owner->loadedReport(), nullptr);
+    expectWholeLayoutShown(owner->loadedReport());
+    owner->loadedReport()->close();
+    d->mnuAbout_Click();
+    ASSERT_NE(owner->loadedAbout(), nullptr);
+    expectWholeLayoutShown(owner->loadedAbout());
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <QAccessible>
 #include <QClipboard>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -260,8 +260,7 @@ void arrive(NameBox* box, Arrival how, const QString& text) {
         case Arrival::Dropped: {
             QMimeData mime;
             mime.setText(text);
-            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton,
-                            Qt::NoModifier);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
             static_cast<QObject*>(box)->event(&drop);
             break;
         }
@@ -277,8 +276,7 @@ void arrive(NameBox* box, Arrival how, const QString& text) {
             break;
         case Arrival::AccessibleSet: {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
-            a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(),
-                                                    text);
+            a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
             break;
         }
     }
@@ -368,8 +366,10 @@ TEST_F(MainWindow, ChordsNeverSpeakAndOnlyTheEditingChordsEdit) {
         main->txtName->setFocus();
         platform.messages.clear();
         QTest::keyClick(main->txtName, c.key, c.mods);
-        EXPECT_EQ(main->txtName->text(), c.after) << QKeySequence(c.key | c.mods).toString().toStdString();
-        EXPECT_TRUE(platform.messages.empty()) << QKeySequence(c.key | c.mods).toString().toStdString();
+        EXPECT_EQ(main->txtName->text(), c.after)
+            << QKeySequence(c.key | c.mods).toString().toStdString();
+        EXPECT_TRUE(platform.messages.empty())
+            << QKeySequence(c.key | c.mods).toString().toStdString();
     }
     // Delete the next word, select all, cut, undo, copy and paste.
     main->txtName->setText(QStringLiteral("ANNA LEE"));

@@ -9,6 +9,7 @@
 #include "app/modhelp.h"
 #include "app/ui.h"
 #include "guifixture.h"
+#include "links/brand.h"
 #include "report/frmsave.h"
 
 namespace {
@@ -83,7 +84,15 @@ TEST_F(Links, EveryLinkOpensItsPageAndTheProgramCarriesOn) {
         for (const Case& c : cases) {
             platform.openedAddresses.clear();
             QWidget* w = c.find();
-            if (auto* l = qobject_cast<QLabel*>(w)) l->raise();  // promotional labels: in front
+            // A promotional label is clicked when it is the one in front.
+            if (w->objectName() == u"lblCobrand" || w->objectName() == u"lblFullBrand") {
+                auto* frame = w->parentWidget();
+                brand::bringToFront(
+                    static_cast<ui::ClickLabel*>(w),
+                    frame->findChild<ui::ClickLabel*>(w->objectName() == u"lblCobrand"
+                                                          ? QStringLiteral("lblFullBrand")
+                                                          : QStringLiteral("lblCobrand")));
+            }
             clickThroughWindow(w);
             EXPECT_EQ(openedKeys(), QStringList{QLatin1String(c.key)}) << c.control;
             // A right click, or a press that ends elsewhere, is no click.

@@ -200,9 +200,12 @@ TEST(CoBrand, EachRunShowsOnePromotionalLabelChosenAtRandom) {
         EXPECT_EQ(front, n % 2 == 1 ? static_cast<QLabel*>(main->lblCobrand)
                                     : static_cast<QLabel*>(main->lblFullBrand))
             << n;
-        // The window under the pointer agrees: the one in front is the one clicked.
+        // The window under the pointer agrees: the one in front is the one clicked; the other
+        // is neither seen nor read out.
         const QPoint middle = main->lblCobrand->geometry().center();
         EXPECT_EQ(main->fraFullBrand->childAt(middle), front) << n;
+        EXPECT_EQ(main->lblCobrand->isVisible(), front == main->lblCobrand) << n;
+        EXPECT_EQ(main->lblFullBrand->isVisible(), front == main->lblFullBrand) << n;
     }
 }
 
