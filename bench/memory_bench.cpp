@@ -1,15 +1,14 @@
 // Whether readings make the program grow: after a warm-up, 2,000 readings (generate, then Back),
-// each followed by the posted events the event loop would deliver, and the resident size before
-// and after. Run:
+// each followed by the events the event loop would deliver, and the resident size and the heap in
+// use before and after. Run:
 //   QT_QPA_PLATFORM=offscreen build-release/bench/memory_bench [readings]
+#include <malloc.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QPixmapCache>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 
 #include "app/frmmain.h"
 #include "app/namebox.h"
@@ -51,7 +50,6 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     const int count = argc > 1 ? std::atoi(argv[1]) : 2000;
-    if (qEnvironmentVariableIsSet("NOCACHE")) QPixmapCache::setCacheLimit(0);
 
     platform::ScriptedPlatform platform;
     WindowOwner owner(platform);
@@ -65,9 +63,10 @@ int main(int argc, char** argv) {
     const long after = residentKb();
     const std::size_t heapAfter = mallinfo2().uordblks;
     std::printf("heap in use: %zu kB before, %zu kB after\n", heapBefore / 1024, heapAfter / 1024);
-    std::printf("resident after warm-up: %ld kB; after %d more readings: %ld kB; growth %ld kB "
-                "(%.2f kB a reading)\n",
-                before, count, after, after - before,
-                count > 0 ? static_cast<double>(after - before) / count : 0.0);
+    std::printf(
+        "resident after warm-up: %ld kB; after %d more readings: %ld kB; growth %ld kB "
+        "(%.2f kB a reading)\n",
+        before, count, after, after - before,
+        count > 0 ? static_cast<double>(after - before) / count : 0.0);
     return 0;
 }
