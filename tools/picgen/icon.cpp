@@ -50,11 +50,15 @@ struct IconLayout {
 const IconLayout kLayouts[] = {
     // size  stone box                 rim  stave  w  top bottom end  up  low  dep wall  star                     r     grain
     {  16, QRect(0, 1, 14, 15),           1,   4,   2,   3,  14,  11,   7,  11,   2,  0, QPointF(13.5, 2.5),    2.5,  false},
+    {  22, QRect(1, 1, 20, 21),           2,   7,   3,   5,  19,  16,  11,  16,   3,  1, QPointF(18.5, 3.5),    3.5,  false},
+    {  24, QRect(1, 1, 20, 22),           2,   7,   3,   5,  20,  16,  11,  16,   3,  1, QPointF(20.5, 3.5),    3.5,  false},
     {  32, QRect(1, 3, 27, 29),           2,   8,   4,   7,  27,  22,  16,  22,   4,  1, QPointF(26.5, 5.5),    5.5,  false},
     {  48, QRect(1, 4, 40, 43),           2,  12,   5,   9,  42,  31,  22,  31,   6,  1, QPointF(40.5, 8.5),    8.0,  false},
     {  64, QRect(2, 5, 52, 58),           2,  16,   6,  12,  56,  42,  29,  41,   7,  1, QPointF(53.5, 11.5),  10.5,  false},
+    {  96, QRect(2, 8, 79, 87),           3,  25,   8,  18,  84,  63,  42,  60,   9,  2, QPointF(80.5, 16.5),  15.0,  true},
     { 128, QRect(3, 10, 105, 116),        3,  33,  11,  24, 112,  84,  56,  80,  12,  2, QPointF(106.5, 22.5), 20.0,  true},
     { 256, QRect(6, 20, 210, 232),        5,  66,  21,  48, 224, 167, 111, 160,  23,  3, QPointF(213, 45),     39.0,  true},
+    { 512, QRect(12, 40, 420, 464),      10, 132,  42,  96, 448, 334, 222, 320,  46,  6, QPointF(426, 90),     78.0,  true},
 };
 // clang-format on
 
@@ -138,25 +142,37 @@ const QColor kRed(190, 36, 24);
 const QColor kGold(250, 202, 72);
 const QColor kGoldPale(255, 248, 214);
 const QColor kGoldEdge(122, 72, 10);
+const QColor kGoldDeep(214, 142, 26);
+
+// Below 32 pixels the rune and the star are set pixel by pixel, without
+// smoothing: there is no room for soft edges there.
+bool pixelSet(const IconLayout& l) { return l.size < 32; }
 
 void drawStar(QPainter& p, const IconLayout& l) {
-    if (l.size == 16) {
-        // Five pixels across: a gold cross with a pale heart and dark tips.
+    if (pixelSet(l)) {
+        // A gold cross one pixel wide with a pale heart and dark tips, its
+        // arms as long as the radius allows (five pixels across at 16).
         p.setRenderHint(QPainter::Antialiasing, false);
         const int cx = int(l.star.x());
         const int cy = int(l.star.y());
-        p.fillRect(QRect(cx, cy - 2, 1, 5), kGoldEdge);
-        p.fillRect(QRect(cx - 2, cy, 5, 1), kGoldEdge);
-        p.fillRect(QRect(cx, cy - 1, 1, 3), kGold);
-        p.fillRect(QRect(cx - 1, cy, 3, 1), kGold);
+        const int arm = int(l.starRadius);
+        p.fillRect(QRect(cx, cy - arm, 1, 2 * arm + 1), kGoldEdge);
+        p.fillRect(QRect(cx - arm, cy, 2 * arm + 1, 1), kGoldEdge);
+        p.fillRect(QRect(cx, cy - arm + 1, 1, 2 * arm - 1), kGold);
+        p.fillRect(QRect(cx - arm + 1, cy, 2 * arm - 1, 1), kGold);
         p.fillRect(QRect(cx, cy, 1, 1), kGoldPale);
+        if (arm >= 3) {
+            // Room for the short points between the arms.
+            for (int dx : {-1, 1})
+                for (int dy : {-1, 1}) p.fillRect(QRect(cx + dx, cy + dy, 1, 1), kGoldDeep);
+        }
         return;
     }
     p.setRenderHint(QPainter::Antialiasing, true);
     QRadialGradient g(l.star, l.starRadius * 0.6);
     g.setColorAt(0.0, kGoldPale);
     g.setColorAt(0.35, kGold);
-    g.setColorAt(1.0, QColor(214, 142, 26));
+    g.setColorAt(1.0, kGoldDeep);
     const double edge = std::max(1.0, std::round(l.size / 80.0));
     p.setPen(QPen(kGoldEdge, edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(g);
@@ -213,15 +229,15 @@ QImage drawIcon(const IconLayout& l) {
         p.setRenderHint(QPainter::Antialiasing, true);
     }
 
-    // The rune. At 16 pixels it is set without smoothing so that every pixel
-    // is either rune or stone.
+    // The rune. At the small sizes it is set without smoothing so that every
+    // pixel is either rune or stone.
     const QPainterPath rune = fehuPath(l);
     p.setPen(Qt::NoPen);
     if (l.wall > 0) {
         p.setBrush(QColor(232, 238, 246, 170));
         p.drawPath(rune.translated(l.wall, l.wall));
     }
-    p.setRenderHint(QPainter::Antialiasing, l.size > 16);
+    p.setRenderHint(QPainter::Antialiasing, !pixelSet(l));
     p.setBrush(kRed);
     p.drawPath(rune);
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -6,7 +6,8 @@
 //   planet/<rune>.jpg           113 x 151  river stone carved with a planet's rune
 //   planet/blank.jpg            113 x 151  the same kind of stone, uncarved
 //   hexagrams/hexNN.jpg          81 x 77   hexagram figures 01..33 (engine/hexagramlines.h)
-//   icon/kelvaro-velmora-N.png  N x N      program icon, N = 16, 32, 48, 64, 128, 256
+//   icon/kelvaro-velmora-N.png  N x N      program icon, N = 16, 22, 24, 32, 48, 64, 96,
+//                                          128, 256, 512
 //
 // All randomness is seeded from fixed values, so a second run gives the same
 // pictures.
