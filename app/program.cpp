@@ -14,7 +14,7 @@ void SetUpApplication() {
     platform::closeWindowsTheSystemDestroys();
     QApplication::setApplicationName(ui::qs(engine::kAppName));
     // No display name: the window manager would show it after every window's own caption.
-    QApplication::setDesktopFileName(ui::qs(engine::kAppName));
+    QApplication::setDesktopFileName(QStringLiteral("com.kelvarovelmora.KelvaroVelmora"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Every window starts in the program's regular font, so no other font is ever loaded.
     QApplication::setFont(ui::plainFont());
