@@ -18,26 +18,10 @@ namespace {
 const QColor kBrightGreen{0, 192, 0};
 const QColor kLinkBlue{0, 0, 255};
 
-// A link line: underlined blue with a hand cursor; it grows to its text where this system's
-// font runs wider than its place.
-ui::ClickLabel* link(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    ui::ClickLabel* l =
-        ui::clickLabel(parent, name, text, place, ui::font(8.25, false, true), kLinkBlue);
-    l->setCursor(Qt::PointingHandCursor);
-    l->resize(std::max(place.width(), l->sizeHint().width()), place.height());
-    return l;
-}
-
 }  // namespace
 
 frmAbout::frmAbout(WindowOwner& owner) : owner_(owner) {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(ui::qs(engine::kWindowCaption));
-    setFont(ui::plainFont());
-    ui::makeWhite(this);
-    QWidget* client = ui::clientArea(this, QSize(ui::tw(6345), ui::tw(3405)));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QWidget* client = ui::fixedDialog(this, "frmAbout", QSize(ui::tw(6345), ui::tw(3405)));
 
     picIcon = new QLabel(client);
     picIcon->setObjectName(QStringLiteral("picIcon"));
@@ -57,10 +41,10 @@ frmAbout::frmAbout(WindowOwner& owner) : owner_(owner) {
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblHomePage =
-        link(client, "lblHomePage",
-             QStringLiteral("Click here to visit us at %1").arg(ui::qs(engine::kSiteAddress)),
-             twRect(2160, 1560, 4050, 195));
+    lblHomePage = ui::linkLine(
+        client, "lblHomePage",
+        QStringLiteral("Click here to visit us at %1").arg(ui::qs(engine::kSiteAddress)),
+        twRect(2160, 1560, 4050, 195), kLinkBlue, false);
     Label6 = ui::label(client, "Label6",
                        QStringLiteral("Home Business Opportunity. Start your own Internet "
                                       "business and make money online. Get this software fully "
@@ -68,8 +52,8 @@ frmAbout::frmAbout(WindowOwner& owner) : owner_(owner) {
                        twRect(120, 1920, 6135, 615), ui::font(8.25, true), ui::kGreen);
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label5 = link(client, "Label5", QStringLiteral("Click here for more details"),
-                  twRect(3960, 2520, 2295, 195));
+    Label5 = ui::linkLine(client, "Label5", QStringLiteral("Click here for more details"),
+                          twRect(3960, 2520, 2295, 195), kLinkBlue, false);
 
     // A white rule across the window: on the white window it only parts the button from the text.
     Line2 = new QFrame(client);

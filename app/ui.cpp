@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/messages.h"
 #include "platform/platform.h"
 
 namespace ui {
@@ -192,6 +193,30 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
 ClickLabel* clickLabel(QWidget* parent, const char* name, const QString& text,
                        const QRect& geometry, const QFont& font, const QColor& color) {
     return dressed(new ClickLabel(text, parent), name, geometry, font, color);
+}
+
+ClickLabel* linkLine(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                     const QColor& color, bool centred) {
+    ClickLabel* l = clickLabel(parent, name, text, place, font(8.25, false, true), color);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setAccessibleName(text);
+    if (centred) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const int wanted = l->sizeHint().width();
+    if (wanted > place.width()) {
+        const int left = centred ? place.center().x() - wanted / 2 : place.left();
+        l->setGeometry(left, place.top(), wanted, place.height());
+    }
+    return l;
+}
+
+QWidget* fixedDialog(QDialog* dialog, const char* name, QSize clientSize) {
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setWindowTitle(qs(engine::kWindowCaption));
+    dialog->setFont(plainFont());
+    makeWhite(dialog);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    return clientArea(dialog, clientSize);
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption,

@@ -87,6 +87,15 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
 ClickLabel* clickLabel(QWidget* parent, const char* name, const QString& text,
                        const QRect& geometry, const QFont& font, const QColor& color);
 
+// A one-line underlined link with a hand cursor, at its place or, where this system's font runs
+// wider than the place allows, grown to its text (around its middle when centred).
+ClickLabel* linkLine(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                     const QColor& color, bool centred);
+
+// One of the program's fixed dialogs: its name, the program's caption, white, a close box only
+// (a modal window must not be minimised out of sight). Returns the client area for its controls.
+QWidget* fixedDialog(QDialog* dialog, const char* name, QSize clientSize);
+
 // A bold command button. `autoDefault`: Enter on the focused button presses it.
 QPushButton* button(QWidget* parent, const char* name, const QString& caption,
                     const QRect& geometry, double points, bool autoDefault);

@@ -13,6 +13,7 @@
 #include "app/frmmain.h"
 #include "app/namebox.h"
 #include "app/windowowner.h"
+#include "benchrun.h"
 #include "display/frmdisplay.h"
 #include "platform/scriptedplatform.h"
 
@@ -35,10 +36,7 @@ void readings(WindowOwner& owner, int count) {
         main.cmbMonth->setCurrentIndex(i % 12);
         main.cmdRunicAstrology_Click();
         owner.display().cmdBack_Click();
-        // What the event loop does between two readings: window-system and posted events, then
-        // the windows that were unloaded.
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchrun::drainEvents();
     }
 }
 
@@ -47,15 +45,12 @@ void readings(WindowOwner& owner, int count) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setQuitOnLastWindowClosed(false);
+    benchrun::setUpApplication();
     const int count = argc > 1 ? std::atoi(argv[1]) : 2000;
 
     platform::ScriptedPlatform platform;
     WindowOwner owner(platform);
-    frmMain& main = owner.main();
-    main.show();
-    main.txtName->setText(QStringLiteral("ANNA"));
+    benchrun::mainWindowReady(owner);
     readings(owner, 200);  // warm-up: every sign and picture seen once
     const long before = residentKb();
     const std::size_t heapBefore = mallinfo2().uordblks;

@@ -14,35 +14,24 @@
 #include "app/frmmain.h"
 #include "app/namebox.h"
 #include "app/windowowner.h"
+#include "benchrun.h"
 #include "display/frmdisplay.h"
 #include "platform/scriptedplatform.h"
 #include "report/frmsave.h"
 
 namespace {
 
-// What the event loop does between two commands: window-system and posted events, then the
-// windows that were unloaded. Without it the event queue grows through the run and the time
-// measured depends on how long the run is.
-void drainEvents() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // A reading on screen: the generate command until the display window is shown. Back and the
 // events between readings are outside the measured time.
 void BM_Reading(benchmark::State& state) {
     platform::ScriptedPlatform platform;
     WindowOwner owner(platform);
-    frmMain& main = owner.main();
-    main.show();
-    main.txtName->setText(QStringLiteral("ANNA"));
-    main.cmbDate->setCurrentIndex(20);
-    main.cmbMonth->setCurrentIndex(2);
+    frmMain& main = benchrun::mainWindowReady(owner);
     for (auto _ : state) {
         main.cmdRunicAstrology_Click();
         state.PauseTiming();
         owner.display().cmdBack_Click();
-        drainEvents();
+        benchrun::drainEvents();
         state.ResumeTiming();
     }
 }
@@ -58,7 +47,7 @@ void BM_EmptyWindowShowAndDelete(benchmark::State& state) {
         state.PauseTiming();
         w->hide();
         delete w;
-        drainEvents();
+        benchrun::drainEvents();
         state.ResumeTiming();
     }
 }
@@ -67,18 +56,13 @@ BENCHMARK(BM_EmptyWindowShowAndDelete)->Unit(benchmark::kMillisecond);
 void BM_PrintReport(benchmark::State& state) {
     platform::ScriptedPlatform platform;
     WindowOwner owner(platform);
-    frmMain& main = owner.main();
-    main.show();
-    main.txtName->setText(QStringLiteral("ANNA"));
-    main.cmbDate->setCurrentIndex(20);
-    main.cmbMonth->setCurrentIndex(2);
-    main.cmdRunicAstrology_Click();
+    benchrun::mainWindowReady(owner).cmdRunicAstrology_Click();
     frmDisplay& display = owner.display();
     for (auto _ : state) {
         display.cmdPrint_Click();  // composed and shown; the scripted platform does not wait
         state.PauseTiming();
         owner.report().close();
-        drainEvents();
+        benchrun::drainEvents();
         state.ResumeTiming();
     }
 }
@@ -92,7 +76,7 @@ void BM_EmptyDialogShowAndDelete(benchmark::State& state) {
         state.PauseTiming();
         w->hide();
         delete w;
-        drainEvents();
+        benchrun::drainEvents();
         state.ResumeTiming();
     }
 }
@@ -103,8 +87,7 @@ BENCHMARK(BM_EmptyDialogShowAndDelete)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setQuitOnLastWindowClosed(false);
+    benchrun::setUpApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -28,38 +28,13 @@
 
 using ui::twRect;
 
-namespace {
-
-// A one-line link label at the top of the window, centred on its place; it grows to its text
-// where this system's font runs wider than the place allows.
-ui::ClickLabel* topLink(QWidget* parent, const char* name, const QString& text,
-                        const QRect& place) {
-    ui::ClickLabel* l =
-        ui::clickLabel(parent, name, text, place, ui::font(8.25, false, true), ui::kGreen);
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->setCursor(Qt::PointingHandCursor);
-    l->setAccessibleName(text);
-    const int wanted = l->sizeHint().width();
-    if (wanted > place.width()) {
-        l->setGeometry(place.center().x() - wanted / 2, place.top(), wanted, place.height());
-    }
-    return l;
-}
-
-}  // namespace
-
 frmSave::frmSave(WindowOwner& owner) : owner_(owner) {
-    setObjectName(QStringLiteral("frmSave"));
-    setWindowTitle(ui::qs(engine::kWindowCaption));
-    setFont(ui::plainFont());
-    ui::makeWhite(this);
-    QWidget* client = ui::clientArea(this, QSize(ui::tw(7680), ui::tw(7800)));
-    // A fixed window with a close box only: a modal report cannot be minimised out of sight.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QWidget* client = ui::fixedDialog(this, "frmSave", QSize(ui::tw(7680), ui::tw(7800)));
 
-    Label14 = topLink(client, "Label14", brand::forumLineText(), twRect(1747, 0, 4230, 195));
-    Label1 = topLink(client, "Label1", brand::siteLineText(), twRect(1867, 180, 3990, 195));
+    Label14 = ui::linkLine(client, "Label14", brand::forumLineText(), twRect(1747, 0, 4230, 195),
+                           ui::kGreen, true);
+    Label1 = ui::linkLine(client, "Label1", brand::siteLineText(), twRect(1867, 180, 3990, 195),
+                          ui::kGreen, true);
 
     RTB = new QTextEdit(client);
     RTB->setObjectName(QStringLiteral("RTB"));

@@ -80,6 +80,14 @@ public:
 
     QString lockPath() const { return runtime + QStringLiteral("/kelvaro-velmora.lock"); }
 
+    // Ends every copy and starts the next case from an empty home and runtime folder.
+    void freshFolders() {
+        TearDown();
+        root.remove();
+        ASSERT_TRUE(QDir().mkpath(root.path()));
+        SetUp();
+    }
+
     QTemporaryDir root;
     QString home, runtime;
     QProcessEnvironment env;
@@ -149,10 +157,7 @@ TEST_F(Copies, NothingButALiveCopyBlocksAStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        root.remove();
-        ASSERT_TRUE(QDir().mkpath(root.path()));
-        SetUp();
+        freshFolders();
         c.prepare(*this);
         EXPECT_EQ(verdict(start(KV_PROBE)), QLatin1String(c.expected));
         // A copy that started holds a real lock, in the runtime folder: the next one is refused.
@@ -203,10 +208,7 @@ TEST_F(Copies, ExactlyOneOfManyStartedTogetherShowsItsWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        root.remove();
-        ASSERT_TRUE(QDir().mkpath(root.path()));
-        SetUp();
+        freshFolders();
         c.prepare(*this);
         for (int round = 0; round < (c.copies == 2 ? 3 : 1); ++round) {
             const QStringList got = startTogether(c.copies);
