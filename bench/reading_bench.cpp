@@ -39,10 +39,12 @@ void BM_Reading(benchmark::State& state) {
 BENCHMARK(BM_Reading)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_Reading)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
-void BM_EmptyWindowShowAndDelete(benchmark::State& state) {
+// The floor: an empty window of the same size and kind, built and shown.
+template <typename Window>
+void BM_EmptyShowAndDelete(benchmark::State& state, QSize size) {
     for (auto _ : state) {
-        auto* w = new QMainWindow;
-        w->resize(653, 528);
+        auto* w = new Window;
+        w->resize(size);
         w->show();
         state.PauseTiming();
         w->hide();
@@ -50,6 +52,9 @@ void BM_EmptyWindowShowAndDelete(benchmark::State& state) {
         benchrun::drainEvents();
         state.ResumeTiming();
     }
+}
+void BM_EmptyWindowShowAndDelete(benchmark::State& state) {
+    BM_EmptyShowAndDelete<QMainWindow>(state, {653, 528});
 }
 BENCHMARK(BM_EmptyWindowShowAndDelete)->Unit(benchmark::kMillisecond);
 
@@ -69,16 +74,7 @@ void BM_PrintReport(benchmark::State& state) {
 BENCHMARK(BM_PrintReport)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyDialogShowAndDelete(benchmark::State& state) {
-    for (auto _ : state) {
-        auto* w = new QDialog;
-        w->resize(512, 520);
-        w->show();
-        state.PauseTiming();
-        w->hide();
-        delete w;
-        benchrun::drainEvents();
-        state.ResumeTiming();
-    }
+    BM_EmptyShowAndDelete<QDialog>(state, {512, 520});
 }
 BENCHMARK(BM_EmptyDialogShowAndDelete)->Unit(benchmark::kMillisecond);
 
