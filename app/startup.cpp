@@ -24,4 +24,5 @@ void StartUp(WindowOwner& owner) {
     main.show();
     main.activateWindow();
     modHelp::CoBrand_Randomize(owner);
+    owner.prepareDisplayAfterPainting(&main);
 }

@@ -1,5 +1,8 @@
 #include "app/windowowner.h"
 
+#include <QEvent>
+#include <QTimer>
+
 #include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "display/frmdisplay.h"
@@ -9,6 +12,7 @@ WindowOwner::WindowOwner(platform::Platform& platform)
     : platform_(platform), hexagramFigures_(pictures::hexagramFigures()) {}
 
 WindowOwner::~WindowOwner() {
+    delete spareDisplay_.data();
     delete about_.data();
     delete report_.data();
     delete display_.data();
@@ -27,7 +31,40 @@ Window& WindowOwner::load(QPointer<Window>& slot) {
 
 frmMain& WindowOwner::main() { return load(main_); }
 
-frmDisplay& WindowOwner::display() { return load(display_); }
+frmDisplay& WindowOwner::display() {
+    if (!display_ && spareDisplay_) {
+        display_ = spareDisplay_;
+        spareDisplay_ = nullptr;
+        display_->Form_Load();
+    }
+    return load(display_);
+}
+
+void WindowOwner::prepareDisplay() {
+    if (!spareDisplay_ && !shuttingDown_) spareDisplay_ = new frmDisplay(*this);
+}
+
+void WindowOwner::prepareDisplayAfterPainting(QWidget* window) {
+    // A one-shot watcher: the first paint of the window queues the preparation and ends it.
+    class AfterPaint : public QObject {
+    public:
+        AfterPaint(QWidget* watched, WindowOwner& owner) : QObject(watched), owner_(owner) {
+            watched->installEventFilter(this);
+        }
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) {
+                WindowOwner& owner = owner_;
+                QTimer::singleShot(0, parent(), [&owner] { owner.prepareDisplay(); });
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        WindowOwner& owner_;
+    };
+    if (window) new AfterPaint(window, *this);
+}
 
 frmSave& WindowOwner::report() { return load(report_); }
 
@@ -36,6 +73,8 @@ frmAbout& WindowOwner::about() { return load(about_); }
 frmMain* WindowOwner::loadedMain() const { return main_; }
 
 frmDisplay* WindowOwner::loadedDisplay() const { return display_; }
+
+frmDisplay* WindowOwner::preparedDisplay() const { return spareDisplay_; }
 
 frmSave* WindowOwner::loadedReport() const { return report_; }
 

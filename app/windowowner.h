@@ -39,6 +39,14 @@ public:
     frmSave* loadedReport() const;
     frmAbout* loadedAbout() const;
 
+    // Builds, while the program waits for the person, the display window that the next reading
+    // will load, so that the reading only fills it. It stays hidden and unloaded until then.
+    void prepareDisplay();
+    // Prepares the display window once `window` has been painted: after what the person waits
+    // to see, never before it.
+    void prepareDisplayAfterPainting(QWidget* window);
+    frmDisplay* preparedDisplay() const;
+
     void unloadMain();
     void unloadDisplay();
     void unloadReport();
@@ -68,6 +76,7 @@ private:
     ImageList hexagramFigures_;
     QPointer<frmMain> main_;
     QPointer<frmDisplay> display_;
+    QPointer<frmDisplay> spareDisplay_;
     QPointer<frmSave> report_;
     QPointer<frmAbout> about_;
     QList<QPointer<QWidget>> retired_;

@@ -300,6 +300,7 @@ void frmDisplay::cmdBack_Click() {
     frmMain& main = owner_.main();
     main.show();
     main.activateWindow();
+    owner_.prepareDisplayAfterPainting(&main);
 }
 
 void frmDisplay::cmdPrint_Click() { owner_.report().showOnScreen(this); }

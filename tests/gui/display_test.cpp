@@ -182,6 +182,23 @@ TEST_F(Reading, BackKeepsTheEntriesAndTheNextReadingStartsAfresh) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->SSTab1->currentIndex(), 0);
     EXPECT_EQ(ui::paneText(d->txtIching[2]), fresh);
+
+    // Once the main window is painted after Back, the next display window is built ahead,
+    // hidden and not loaded; the reading then loads that one, on its first tab, filled afresh.
+    d->SSTab1->setCurrentIndex(2);
+    d->cmdBack_Click();
+    for (int i = 0; i < 3 && !owner->preparedDisplay(); ++i) QCoreApplication::processEvents();
+    QPointer<frmDisplay> prepared = owner->preparedDisplay();
+    ASSERT_FALSE(prepared.isNull());
+    EXPECT_FALSE(prepared->isVisible());
+    EXPECT_EQ(owner->loadedDisplay(), nullptr);
+    d = generate(QStringLiteral("BO"), 10, 10, 1975);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d, prepared.data());
+    EXPECT_EQ(owner->preparedDisplay(), nullptr);
+    EXPECT_EQ(d->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(d->lblSunSign->text(), QStringLiteral("Libra"));
+    EXPECT_EQ(d->lblCorrespondingRuneStone->text(), QStringLiteral("Tiwaz"));
 }
 
 TEST_F(Reading, ARefusedEntryChangesNothing) {
