@@ -17,16 +17,16 @@ constexpr std::optional<bool> kOff = false;
 constexpr std::optional<bool> kSameWeight = std::nullopt;
 constexpr std::optional<ReportColor> kSameColor = std::nullopt;
 
-ReportRunSpec label(std::string_view text) { return {text, V::None, kOn, C::Black}; }
-ReportRunSpec heading(std::string_view text) { return {text, V::None, kOn, C::Yellow}; }
-ReportRunSpec value(V v) { return {{}, v, kOff, C::White}; }
+ReportStep label(std::string_view text) { return {text, V::None, kOn, C::Black}; }
+ReportStep heading(std::string_view text) { return {text, V::None, kOn, C::Yellow}; }
+ReportStep value(V v) { return {{}, v, kOff, C::White}; }
 // A second value straight after the first, in the format the first left.
-ReportRunSpec moreValue(V v) { return {{}, v, kSameWeight, kSameColor}; }
+ReportStep moreValue(V v) { return {{}, v, kSameWeight, kSameColor}; }
 
 }  // namespace
 
-const std::vector<ReportRunSpec>& ReportRecipe() {
-    static const std::vector<ReportRunSpec> recipe = {
+const std::vector<ReportStep>& ReportRecipe() {
+    static const std::vector<ReportStep> recipe = {
         {kReportOpening, V::None, kSameWeight, kSameColor},
         label("Name :- "),
         value(V::Name),
@@ -96,10 +96,10 @@ const std::vector<ReportRunSpec>& ReportRecipe() {
 std::vector<ReportRun> ComposeReport(const ReportValueReader& read) {
     std::vector<ReportRun> runs;
     runs.reserve(ReportRecipe().size());
-    for (const ReportRunSpec& spec : ReportRecipe()) {
-        ReportRun run{std::string(spec.text), spec.bold, spec.color};
-        if (spec.value != V::None) {
-            if (const std::optional<std::string> v = read(spec.value)) run.text = *v + "\r\n\r\n";
+    for (const ReportStep& step : ReportRecipe()) {
+        ReportRun run{std::string(step.text), step.bold, step.color};
+        if (step.value != V::None) {
+            if (const std::optional<std::string> v = read(step.value)) run.text = *v + "\r\n\r\n";
         }
         runs.push_back(std::move(run));
     }

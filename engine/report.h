@@ -67,7 +67,7 @@ enum class ReportValue {
 
 // One row of the report's recipe. A fixed run inserts `text`; a value run inserts the value and
 // two line breaks. An empty optional leaves that part of the format as it was.
-struct ReportRunSpec {
+struct ReportStep {
     std::string_view text;
     ReportValue value;
     std::optional<bool> bold;
@@ -75,7 +75,7 @@ struct ReportRunSpec {
 };
 
 // The 62 runs of the report, in order.
-const std::vector<ReportRunSpec>& ReportRecipe();
+const std::vector<ReportStep>& ReportRecipe();
 
 // A run ready to be applied to a rich-text box: set the format parts given, then insert `text`.
 struct ReportRun {
