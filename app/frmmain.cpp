@@ -212,7 +212,7 @@ void frmMain::closeEvent(QCloseEvent* e) {
 
 void frmMain::cmdExit_Click() { owner_.unloadMain(); }
 
-void frmMain::mnuExit_Click() { owner_.unloadMain(); }
+void frmMain::mnuExit_Click() { cmdExit_Click(); }
 
 void frmMain::mnuPreviouslySavedRunicAstrology_Click() { cmdOpen_Click(); }
 

@@ -7,8 +7,6 @@
 
 namespace modHelp {
 
-namespace {}  // namespace
-
 QString EncodeText(const QString& text) { return ui::fromUcs4(engine::EncodeText(ui::ucs4(text))); }
 
 QString DecodeText(const QString& text) { return ui::fromUcs4(engine::DecodeText(ui::ucs4(text))); }

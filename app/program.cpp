@@ -19,20 +19,7 @@ void SetUpApplication() {
     // Every window starts in the program's regular font, so no other font is ever loaded.
     QApplication::setFont(ui::plainFont());
     // The icon's pictures are decoded once the first window has been painted, not before.
-    class IconOnFirstPaint : public QObject {
-    public:
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) {
-                qApp->removeEventFilter(this);
-                QMetaObject::invokeMethod(
-                    qApp, [] { QApplication::setWindowIcon(pictures::appIcon()); },
-                    Qt::QueuedConnection);
-            }
-            return false;
-        }
-    };
-    static IconOnFirstPaint iconOnFirstPaint;
-    qApp->installEventFilter(&iconOnFirstPaint);
+    ui::afterFirstPaint(qApp, [] { QApplication::setWindowIcon(pictures::appIcon()); });
     // The program ends only through its own shutdown, never because a window was hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 }

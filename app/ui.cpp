@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -48,6 +50,39 @@ void makeWhite(QWidget* w) {
     p.setColor(QPalette::Window, Qt::white);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+void afterFirstPaint(QObject* watched, std::function<void()> then) {
+    // A one-shot watcher: the first paint queues `then` and ends the watch.
+    class FirstPaint : public QObject {
+    public:
+        FirstPaint(QObject* watched, std::function<void()> then)
+            : QObject(watched), then_(std::move(then)) {
+            watched->installEventFilter(this);
+        }
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && then_) {
+                parent()->removeEventFilter(this);
+                QTimer::singleShot(0, parent(), std::move(then_));
+                then_ = nullptr;
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> then_;
+    };
+    if (watched) new FirstPaint(watched, std::move(then));
+}
+
+QFrame* plainFrame(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setGeometry(geometry);
+    f->setFrameShape(QFrame::NoFrame);
+    makeWhite(f);
+    return f;
 }
 
 namespace {

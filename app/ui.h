@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 
 class QPlainTextEdit;
 class QPushButton;
 class QDialog;
+class QFrame;
 class QMainWindow;
 class QMouseEvent;
 class QWidget;
@@ -50,6 +52,12 @@ inline QString fromUcs4(std::u32string_view s) {
 
 // Paints a widget's background white.
 void makeWhite(QWidget* w);
+// Runs `then` once the event loop is free after `watched` (a window, or the whole application)
+// is first painted: work the person need not wait for comes after what they wait to see.
+void afterFirstPaint(QObject* watched, std::function<void()> then);
+
+// A white frame without caption or border.
+QFrame* plainFrame(QWidget* parent, const char* name, const QRect& geometry);
 
 // A window's client area: a white panel of the layout's own size (in pixels). Should the window
 // not fit on the screen, the panel scrolls inside it; see placeOnScreen.

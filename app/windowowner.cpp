@@ -1,10 +1,8 @@
 #include "app/windowowner.h"
 
-#include <QEvent>
-#include <QTimer>
-
 #include "app/frmabout.h"
 #include "app/frmmain.h"
+#include "app/ui.h"
 #include "display/frmdisplay.h"
 #include "report/frmsave.h"
 
@@ -45,25 +43,7 @@ void WindowOwner::prepareDisplay() {
 }
 
 void WindowOwner::prepareDisplayAfterPainting(QWidget* window) {
-    // A one-shot watcher: the first paint of the window queues the preparation and ends it.
-    class AfterPaint : public QObject {
-    public:
-        AfterPaint(QWidget* watched, WindowOwner& owner) : QObject(watched), owner_(owner) {
-            watched->installEventFilter(this);
-        }
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) {
-                WindowOwner& owner = owner_;
-                QTimer::singleShot(0, parent(), [&owner] { owner.prepareDisplay(); });
-                deleteLater();
-            }
-            return false;
-        }
-
-    private:
-        WindowOwner& owner_;
-    };
-    if (window) new AfterPaint(window, *this);
+    ui::afterFirstPaint(window, [this] { prepareDisplay(); });
 }
 
 frmSave& WindowOwner::report() { return load(report_); }

@@ -36,16 +36,6 @@ const QFont& headlineFont() {
     return f;
 }
 
-// A borderless white frame.
-QFrame* plainFrame(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(geometry);
-    f->setFrameShape(QFrame::NoFrame);
-    ui::makeWhite(f);
-    return f;
-}
-
 QLabel* caption(QWidget* page, const char* name, const QString& text, int left, int top,
                 bool clickable = false) {
     const QRect place = twRect(left, top, 0, 195);
@@ -123,7 +113,7 @@ frmDisplay::frmDisplay(WindowOwner& owner) : ProgramWindow(owner), IMG(owner.hex
 
     QWidget* client = ui::clientArea(this, QSize(tw(9795), tw(7920)));
 
-    Frame2 = plainFrame(client, "Frame2", twRect(0, -40, 9800, 615));
+    Frame2 = ui::plainFrame(client, "Frame2", twRect(0, -40, 9800, 615));
     Label61 = brand::linkLabel(Frame2, "Label61", brand::bannerText(), twRect(120, 120, 9480, 585),
                                9, true, false);
 
@@ -134,7 +124,7 @@ frmDisplay::frmDisplay(WindowOwner& owner) : ProgramWindow(owner), IMG(owner.hex
     auto addPage = [this](const char* name, const QString& title) {
         auto* holder = new QWidget;
         ui::makeWhite(holder);
-        QFrame* f = plainFrame(holder, name, QRect(0, 0, tw(9800), tw(6100)));
+        QFrame* f = ui::plainFrame(holder, name, QRect(0, 0, tw(9800), tw(6100)));
         f->setFont(ui::plainFont());
         // The page's panes are white with dark green text, and take that from the page.
         QPalette p = f->palette();
@@ -249,7 +239,7 @@ frmDisplay::frmDisplay(WindowOwner& owner) : ProgramWindow(owner), IMG(owner.hex
             pane(page, txt.constData(), twRect(1680, top, 7935, 1155), false, which);
     }
 
-    fraFullBrand = plainFrame(client, "fraFullBrand", twRect(0, 7050, 7185, 855));
+    fraFullBrand = ui::plainFrame(client, "fraFullBrand", twRect(0, 7050, 7185, 855));
     const brand::PromoLabels promo = brand::promoLabels(fraFullBrand, twRect(120, 120, 6945, 615));
     lblFullBrand = promo.lblFullBrand;
     lblCobrand = promo.lblCobrand;

@@ -62,11 +62,7 @@ frmSave::frmSave(WindowOwner& owner) : owner_(owner) {
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
 
-    fraFullBrand = new QFrame(client);
-    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    fraFullBrand->setGeometry(twRect(8, 6950, 7665, 855));
-    fraFullBrand->setFrameShape(QFrame::NoFrame);
-    ui::makeWhite(fraFullBrand);
+    fraFullBrand = ui::plainFrame(client, "fraFullBrand", twRect(8, 6950, 7665, 855));
     const brand::PromoLabels promo = brand::promoLabels(fraFullBrand, twRect(120, 60, 7425, 615));
     lblFullBrand = promo.lblFullBrand;
     lblCobrand = promo.lblCobrand;
