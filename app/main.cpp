@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "app/program.h"
+#include "app/appsetup.h"
 #include "app/startup.h"
-#include "app/windowowner.h"
+#include "forms/windowowner.h"
 #include "platform/qtplatform.h"
 
 int main(int argc, char* argv[]) {

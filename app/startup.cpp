@@ -1,12 +1,11 @@
 #include "app/startup.h"
 
-#include "app/frmmain.h"
-#include "app/modhelp.h"
-#include "app/ui.h"
-#include "app/windowowner.h"
 #include "engine/messages.h"
-#include "links/reminder.h"
+#include "forms/frmmain.h"
+#include "forms/modhelp.h"
+#include "forms/windowowner.h"
 #include "platform/platform.h"
+#include "widgets/ui.h"
 
 void StartUp(WindowOwner& owner) {
     platform::Platform& p = owner.platform();

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "app/frmmain.h"
-#include "app/namebox.h"
-#include "app/windowowner.h"
+#include "forms/frmmain.h"
+#include "widgets/namebox.h"
+#include "forms/windowowner.h"
 
 // What the benchmarks share: the application as the tests set it up, and a run of the program
 // with its main window shown and a name entered.

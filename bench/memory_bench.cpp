@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/frmmain.h"
-#include "app/namebox.h"
-#include "app/windowowner.h"
 #include "benchrun.h"
-#include "display/frmdisplay.h"
+#include "forms/frmdisplay.h"
+#include "forms/frmmain.h"
+#include "forms/windowowner.h"
 #include "platform/scriptedplatform.h"
+#include "widgets/namebox.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <QMainWindow>
 #include <QStyleFactory>
 
-#include "app/frmmain.h"
-#include "app/namebox.h"
-#include "app/windowowner.h"
 #include "benchrun.h"
-#include "display/frmdisplay.h"
+#include "forms/frmdisplay.h"
+#include "forms/frmmain.h"
+#include "forms/frmsave.h"
+#include "forms/windowowner.h"
 #include "platform/scriptedplatform.h"
-#include "report/frmsave.h"
+#include "widgets/namebox.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QWindow>
 
-#include "app/frmmain.h"
-#include "app/program.h"
+#include "app/appsetup.h"
 #include "app/startup.h"
-#include "app/windowowner.h"
+#include "forms/frmmain.h"
+#include "forms/windowowner.h"
 #include "platform/qtplatform.h"
 
 int main(int argc, char* argv[]) {

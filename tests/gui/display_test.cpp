@@ -7,14 +7,14 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
-#include "app/frmabout.h"
-#include "app/modhelp.h"
-#include "app/modrunicastrology.h"
-#include "app/ui.h"
 #include "engine/iching.h"
 #include "engine/signtable.h"
+#include "forms/frmabout.h"
+#include "forms/frmsave.h"
+#include "forms/modhelp.h"
+#include "forms/modrunicastrology.h"
 #include "guifixture.h"
-#include "report/frmsave.h"
+#include "widgets/ui.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include "app/ui.h"
 #include "guifixture.h"
+#include "widgets/ui.h"
 
 namespace {
 

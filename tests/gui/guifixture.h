@@ -8,11 +8,11 @@
 #include <QTest>
 #include <memory>
 
-#include "app/frmmain.h"
-#include "app/namebox.h"
-#include "app/windowowner.h"
-#include "display/frmdisplay.h"
+#include "forms/frmdisplay.h"
+#include "forms/frmmain.h"
+#include "forms/windowowner.h"
 #include "platform/scriptedplatform.h"
+#include "widgets/namebox.h"
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -5,12 +5,12 @@
 #include <QTabWidget>
 #include <functional>
 
-#include "app/frmabout.h"
-#include "app/modhelp.h"
-#include "app/ui.h"
+#include "forms/frmabout.h"
+#include "forms/frmsave.h"
+#include "forms/modhelp.h"
 #include "guifixture.h"
-#include "links/brand.h"
-#include "report/frmsave.h"
+#include "widgets/brand.h"
+#include "widgets/ui.h"
 
 namespace {
 
@@ -284,7 +284,7 @@ TEST_F(Links, TheAboutBoxOpensFromBothWindowsAndClosesEveryWay) {
     };
     frmDisplay* d = nullptr;
     for (int round = 0; round < 2; ++round) {
-        ProgramWindow* w = main;
+        TopLevelForm* w = main;
         if (round == 1) w = d = reading();
         ASSERT_NE(w, nullptr);
         const QString shownBefore = d ? d->lblSunSign->text() : main->txtName->text();

@@ -2,8 +2,9 @@
 
 #include <QImage>
 
-#include "app/imagelist.h"
+#include "content/pictures.h"
 #include "engine/hexagramlines.h"
+#include "widgets/imagelist.h"
 
 namespace {
 

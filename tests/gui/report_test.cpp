@@ -18,10 +18,10 @@
 #include <set>
 
 #include "engine/report.h"
+#include "forms/frmsave.h"
 #include "guifixture.h"
-#include "report/frmsave.h"
-#include "report/modrtb.h"
-#include "report/reportprint.h"
+#include "widgets/modrtb.h"
+#include "widgets/reportprint.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "app/frmmain.h"
-#include "app/modhelp.h"
-#include "app/namebox.h"
 #include "app/startup.h"
-#include "app/ui.h"
-#include "app/windowowner.h"
+#include "forms/frmmain.h"
+#include "forms/modhelp.h"
+#include "forms/windowowner.h"
 #include "platform/qtplatform.h"
 #include "platform/scriptedplatform.h"
+#include "widgets/namebox.h"
+#include "widgets/ui.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "app/frmmain.h"
 #include "app/startup.h"
-#include "app/windowowner.h"
+#include "forms/frmmain.h"
+#include "forms/windowowner.h"
 #include "platform/instancelock.h"
 #include "platform/scriptedplatform.h"
 

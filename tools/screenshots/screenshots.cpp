@@ -13,13 +13,13 @@
 #include <QTextEdit>
 #include <cstdio>
 
-#include "app/frmabout.h"
-#include "app/frmmain.h"
-#include "app/namebox.h"
-#include "app/windowowner.h"
-#include "display/frmdisplay.h"
+#include "forms/frmabout.h"
+#include "forms/frmdisplay.h"
+#include "forms/frmmain.h"
+#include "forms/frmsave.h"
+#include "forms/windowowner.h"
 #include "platform/scriptedplatform.h"
-#include "report/frmsave.h"
+#include "widgets/namebox.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ class ClickLabel;
 // What the main window and the display window share: the maker's banner at the top, the two
 // promotional labels at the bottom, and the menu bar's Help menu, Donate and Make Money Online
 // entries beside each window's own File menu.
-class ProgramWindow : public QMainWindow {
+class TopLevelForm : public QMainWindow {
     Q_OBJECT
 public:
     ui::ClickLabel* Label61;
@@ -39,7 +39,7 @@ public:
     void mnuMakeMoneyOnline_Click();
 
 protected:
-    explicit ProgramWindow(WindowOwner& owner);
+    explicit TopLevelForm(WindowOwner& owner);
 
     // Adds the File menu, which the window fills.
     QMenu* addFileMenu();

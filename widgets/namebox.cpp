@@ -1,4 +1,4 @@
-#include "app/namebox.h"
+#include "widgets/namebox.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -11,8 +11,8 @@
 #include <QMouseEvent>
 #include <QValidator>
 
-#include "app/ui.h"
 #include "engine/entryrules.h"
+#include "widgets/ui.h"
 
 namespace {
 

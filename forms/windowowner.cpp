@@ -1,10 +1,11 @@
-#include "app/windowowner.h"
+#include "forms/windowowner.h"
 
-#include "app/frmabout.h"
-#include "app/frmmain.h"
-#include "app/ui.h"
-#include "display/frmdisplay.h"
-#include "report/frmsave.h"
+#include "content/pictures.h"
+#include "forms/frmabout.h"
+#include "forms/frmdisplay.h"
+#include "forms/frmmain.h"
+#include "forms/frmsave.h"
+#include "widgets/ui.h"
 
 WindowOwner::WindowOwner(platform::Platform& platform)
     : platform_(platform), hexagramFigures_(pictures::hexagramFigures()) {}

@@ -1,9 +1,9 @@
-#include "links/brand.h"
+#include "widgets/brand.h"
 
 #include <QLabel>
 
-#include "app/ui.h"
 #include "engine/messages.h"
+#include "widgets/ui.h"
 
 namespace brand {
 

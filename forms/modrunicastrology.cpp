@@ -1,13 +1,13 @@
-#include "app/modrunicastrology.h"
+#include "forms/modrunicastrology.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "app/ui.h"
-#include "app/windowowner.h"
-#include "display/frmdisplay.h"
 #include "engine/describe.h"
 #include "engine/iching.h"
+#include "forms/frmdisplay.h"
+#include "forms/windowowner.h"
+#include "widgets/ui.h"
 
 namespace modRunicAstrology {
 

@@ -1,4 +1,4 @@
-#include "app/frmmain.h"
+#include "forms/frmmain.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,20 +11,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/modhelp.h"
-#include "app/modrunicastrology.h"
-#include "app/namebox.h"
-#include "app/ui.h"
-#include "app/windowowner.h"
-#include "display/frmdisplay.h"
+#include "content/pictures.h"
 #include "engine/describe.h"
 #include "engine/entryrules.h"
 #include "engine/messages.h"
 #include "engine/readingfile.h"
 #include "engine/signtable.h"
 #include "engine/sunsign.h"
-#include "links/brand.h"
-#include "report/readingfileio.h"
+#include "forms/frmdisplay.h"
+#include "forms/modhelp.h"
+#include "forms/modrunicastrology.h"
+#include "forms/windowowner.h"
+#include "platform/readingfileio.h"
+#include "widgets/brand.h"
+#include "widgets/namebox.h"
+#include "widgets/ui.h"
 
 using platform::MessageIcon;
 using ui::twRect;
@@ -73,7 +74,7 @@ QPushButton* wrappingButton(QWidget* parent, const char* name, const QString& ca
 }  // namespace
 
 frmMain::frmMain(WindowOwner& owner)
-    : ProgramWindow(owner),
+    : TopLevelForm(owner),
       IMGSunsignList(pictures::sunSigns()),
       IMGStoneList(pictures::signStones()),
       IMGStoneListWithPlanet(pictures::planetStones()) {

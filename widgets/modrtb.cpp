@@ -1,4 +1,4 @@
-#include "report/modrtb.h"
+#include "widgets/modrtb.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -8,9 +8,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "app/ui.h"
 #include "engine/links.h"
 #include "platform/platform.h"
+#include "widgets/ui.h"
 
 namespace modRTB {
 

@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/imagelist.h"
 #include "engine/readingstate.h"
+#include "widgets/imagelist.h"
 
 namespace platform {
 class Platform;

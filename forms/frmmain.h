@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "app/imagelist.h"
-#include "app/programwindow.h"
+#include "forms/toplevelform.h"
 #include "platform/platform.h"
+#include "widgets/imagelist.h"
 
 class QComboBox;
 class QGroupBox;
@@ -15,7 +15,7 @@ class WindowOwner;
 
 // The main window: a name, a date of birth from three lists, and the command that makes a
 // reading. It stays loaded for the whole run; a reading only hides it.
-class frmMain : public ProgramWindow {
+class frmMain : public TopLevelForm {
     Q_OBJECT
 public:
     explicit frmMain(WindowOwner& owner);

@@ -1,4 +1,4 @@
-#include "report/frmsave.h"
+#include "forms/frmsave.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -11,20 +11,20 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
-#include "app/frmmain.h"
-#include "app/imagelist.h"
-#include "app/ui.h"
-#include "app/windowowner.h"
-#include "display/frmdisplay.h"
 #include "engine/messages.h"
 #include "engine/readingfile.h"
 #include "engine/report.h"
-#include "links/brand.h"
-#include "links/pages.h"
+#include "forms/frmdisplay.h"
+#include "forms/frmmain.h"
+#include "forms/modhelp.h"
+#include "forms/windowowner.h"
 #include "platform/platform.h"
-#include "report/modrtb.h"
-#include "report/readingfileio.h"
-#include "report/reportprint.h"
+#include "platform/readingfileio.h"
+#include "widgets/brand.h"
+#include "widgets/imagelist.h"
+#include "widgets/modrtb.h"
+#include "widgets/reportprint.h"
+#include "widgets/ui.h"
 
 using ui::twRect;
 

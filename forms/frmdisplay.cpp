@@ -1,4 +1,4 @@
-#include "display/frmdisplay.h"
+#include "forms/frmdisplay.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -9,14 +9,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/frmmain.h"
-#include "app/imagelist.h"
-#include "app/modhelp.h"
-#include "app/windowowner.h"
 #include "engine/messages.h"
-#include "links/brand.h"
-#include "links/pages.h"
-#include "report/frmsave.h"
+#include "forms/frmmain.h"
+#include "forms/frmsave.h"
+#include "forms/modhelp.h"
+#include "forms/windowowner.h"
+#include "widgets/brand.h"
+#include "widgets/imagelist.h"
 
 using ui::tw;
 using ui::twRect;
@@ -106,7 +105,7 @@ QLabel* pictureBox(QWidget* page, const char* name, const QRect& geometry,
 
 }  // namespace
 
-frmDisplay::frmDisplay(WindowOwner& owner) : ProgramWindow(owner), IMG(owner.hexagramFigures()) {
+frmDisplay::frmDisplay(WindowOwner& owner) : TopLevelForm(owner), IMG(owner.hexagramFigures()) {
     setObjectName(QStringLiteral("frmDisplay"));
     setWindowTitle(ui::qs(engine::kWindowCaption));
     setFont(ui::plainFont());

@@ -1,16 +1,45 @@
-#include "links/reminder.h"
+#include "forms/modhelp.h"
 
-#include "app/frmmain.h"
-#include "app/modhelp.h"
-#include "app/ui.h"
-#include "app/windowowner.h"
+#include <QUrl>
+
 #include "engine/messages.h"
+#include "engine/pages.h"
+#include "engine/readingfile.h"
 #include "engine/reminder.h"
-#include "links/brand.h"
-#include "links/pages.h"
+#include "forms/frmmain.h"
+#include "forms/windowowner.h"
 #include "platform/platform.h"
+#include "widgets/brand.h"
+#include "widgets/ui.h"
 
 namespace modHelp {
+
+QString EncodeText(const QString& text) { return ui::fromUcs4(engine::EncodeText(ui::ucs4(text))); }
+
+QString DecodeText(const QString& text) { return ui::fromUcs4(engine::DecodeText(ui::ucs4(text))); }
+
+void UnloadAllAndEnd(WindowOwner& owner) {
+    // The windows' unload handlers see the shutdown under way and start no second one.
+    owner.beginShutdown();
+    owner.unloadAll();
+    owner.markEnded();
+    owner.platform().endProgram();
+}
+
+namespace {
+
+void open(platform::Platform& platform, engine::Page page) {
+    platform.openAddress(QUrl(ui::qs(engine::PageAddress(page)), QUrl::StrictMode));
+}
+
+}  // namespace
+
+void OpenHomePage(platform::Platform& platform) { open(platform, engine::Page::Home); }
+void OpenHelpPage(platform::Platform& platform) { open(platform, engine::Page::Help); }
+void OpenDownloadPage(platform::Platform& platform) { open(platform, engine::Page::Download); }
+void OpenDonatePage(platform::Platform& platform) { open(platform, engine::Page::Donate); }
+void OpenCoBrandPage(platform::Platform& platform) { open(platform, engine::Page::CoBrand); }
+void OpenFullBrandPage(platform::Platform& platform) { open(platform, engine::Page::FullBrand); }
 
 void ShowUpdateReminder(WindowOwner& owner) {
     platform::Platform& p = owner.platform();

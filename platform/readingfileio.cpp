@@ -1,4 +1,4 @@
-#include "report/readingfileio.h"
+#include "platform/readingfileio.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,13 +1,14 @@
-#include "app/program.h"
+#include "app/appsetup.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "app/imagelist.h"
-#include "app/ui.h"
+#include "content/pictures.h"
 #include "engine/messages.h"
 #include "platform/atspiguard.h"
 #include "platform/windowloss.h"
+#include "widgets/imagelist.h"
+#include "widgets/ui.h"
 
 void SetUpApplication() {
     platform::installAtSpiGuard();

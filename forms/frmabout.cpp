@@ -1,15 +1,16 @@
-#include "app/frmabout.h"
+#include "forms/frmabout.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/imagelist.h"
-#include "app/ui.h"
-#include "app/windowowner.h"
+#include "content/pictures.h"
 #include "engine/messages.h"
-#include "links/pages.h"
+#include "forms/modhelp.h"
+#include "forms/windowowner.h"
 #include "platform/platform.h"
+#include "widgets/imagelist.h"
+#include "widgets/ui.h"
 
 using ui::twRect;
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/programwindow.h"
-#include "app/ui.h"
+#include "forms/toplevelform.h"
+#include "widgets/ui.h"
 
 class QFrame;
 class QLabel;
@@ -16,7 +16,7 @@ class WindowOwner;
 // The window that shows a reading on three tabs. It holds no reading logic: the generate
 // command fills every field before the window is shown. Back unloads it, so each reading fills a
 // freshly loaded window.
-class frmDisplay : public ProgramWindow {
+class frmDisplay : public TopLevelForm {
     Q_OBJECT
 public:
     explicit frmDisplay(WindowOwner& owner);

@@ -1,4 +1,4 @@
-#include "report/reportprint.h"
+#include "widgets/reportprint.h"
 
 #include <QPrinter>
 #include <QTextBlock>
