@@ -7,7 +7,6 @@
 #include "engine/messages.h"
 #include "platform/atspiguard.h"
 #include "platform/windowloss.h"
-#include "widgets/imagelist.h"
 #include "widgets/ui.h"
 
 void SetUpApplication() {

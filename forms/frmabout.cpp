@@ -9,7 +9,6 @@
 #include "forms/modhelp.h"
 #include "forms/windowowner.h"
 #include "platform/platform.h"
-#include "widgets/imagelist.h"
 #include "widgets/ui.h"
 
 using ui::twRect;

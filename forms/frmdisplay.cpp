@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,7 +14,6 @@
 #include "forms/modhelp.h"
 #include "forms/windowowner.h"
 #include "widgets/brand.h"
-#include "widgets/imagelist.h"
 
 using ui::tw;
 using ui::twRect;
@@ -259,6 +257,38 @@ frmDisplay::frmDisplay(WindowOwner& owner) : TopLevelForm(owner), IMG(owner.hexa
     mnuPrint = entry(file, "mnuPrint", QStringLiteral("&Print"), &frmDisplay::mnuPrint_Click);
     addHelpMenus(QStringLiteral("&Check for Software Update"), "mnuFileSep1", "mnuFileSep2");
 
+    using V = engine::ReportValue;
+    reportSources_ = {
+        {V::lblSunSign, lblSunSign},
+        {V::lblCorrespondingRuneStone, lblCorrespondingRuneStone},
+        {V::lblAlternativeName, lblAlternativeName},
+        {V::lblFavorableColor, lblFavorableColor},
+        {V::lblNordicGod, lblNordicGod},
+        {V::lblKeywards, lblKeywards},
+        {V::txtAboutYourRuneStone, txtAboutYourRuneStone},
+        {V::txtIching0, txtIching[0]},
+        {V::txtIching1, txtIching[1]},
+        {V::lblFavorablePlanet, lblFavorablePlanet},
+        {V::lblGodWithPlanet, lblGodWithPlanet},
+        {V::lblColorWithPlanet, lblColorWithPlanet},
+        {V::lblStoneWithPlanet, lblStoneWithPlanet},
+        {V::lblAlternativeNameWithPlanet, lblAlternativeNameWithPlanet},
+        {V::lblKeywardsWithPlanet, lblKeywardsWithPlanet},
+        {V::txtAboutYourRuneStoneWithPlanet, txtAboutYourRuneStoneWithPlanet},
+        {V::txtIching2, txtIching[2]},
+        {V::txtIching3, txtIching[3]},
+        {V::lblSunSignElement, lblSunSignElement},
+        {V::lblSunSignNumber, lblSunSignNumber},
+        {V::lblSunSignColor, lblSunSignColor},
+        {V::lblSunSignDay, lblSunSignDay},
+        {V::lblSunSignCompatibility, lblSunSignCompatibility},
+        {V::lblSunSignBirthStone, lblSunSignBirthStone},
+        {V::lblSunSignQuality, lblSunSignQuality},
+        {V::lblSunSignFamousPersonBorn, lblSunSignFamousPersonBorn},
+        {V::txtSunSignPositiveTraits, txtSunSignPositiveTraits},
+        {V::txtSunSignNegativeTraits, txtSunSignNegativeTraits},
+    };
+
     setTabOrder(SSTab1, txtAboutYourRuneStone);
     setTabOrder(txtAboutYourRuneStone, txtIching[0]);
     setTabOrder(txtIching[0], txtIching[1]);
@@ -299,6 +329,17 @@ void frmDisplay::mnuFileBack_Click() { cmdBack_Click(); }
 void frmDisplay::mnuPrint_Click() { cmdPrint_Click(); }
 
 void frmDisplay::Label19_Click() { modHelp::OpenCoBrandPage(owner_.platform()); }
+
+std::optional<QString> frmDisplay::reportText(engine::ReportValue value) const {
+    for (const auto& [shown, control] : reportSources_) {
+        if (shown != value) continue;
+        if (const auto* pane = qobject_cast<const QPlainTextEdit*>(control)) {
+            return ui::paneText(pane);
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    }
+    return std::nullopt;
+}
 
 void frmDisplay::showOnScreen() {
     ui::placeOnScreen(this);

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "engine/report.h"
 #include "forms/toplevelform.h"
 #include "widgets/ui.h"
 
@@ -32,6 +36,10 @@ public:
 
     // Shows the window in the middle of the screen (see ui::placeOnScreen).
     void showOnScreen();
+
+    // What the report reads back from this window: a value label's caption or a pane's text
+    // (line breaks CR LF), or nothing for a value this window does not show.
+    std::optional<QString> reportText(engine::ReportValue value) const;
 
     QFrame* Frame2;
     QTabWidget* SSTab1;
@@ -93,4 +101,6 @@ protected:
 
 private:
     bool backInProgress_ = false;
+    // The controls the report reads, by the value each one shows: a label or a pane.
+    std::vector<std::pair<engine::ReportValue, QWidget*>> reportSources_;
 };

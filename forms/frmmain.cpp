@@ -6,9 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "content/pictures.h"

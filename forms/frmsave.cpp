@@ -1,11 +1,7 @@
 #include "forms/frmsave.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLayout>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -21,7 +17,6 @@
 #include "platform/platform.h"
 #include "platform/readingfileio.h"
 #include "widgets/brand.h"
-#include "widgets/imagelist.h"
 #include "widgets/modrtb.h"
 #include "widgets/reportprint.h"
 #include "widgets/ui.h"
@@ -79,89 +74,31 @@ frmSave::frmSave(WindowOwner& owner) : owner_(owner) {
 frmSave::~frmSave() = default;
 
 void frmSave::Form_Load() {
-    modRTB::StartLinkDetection(RTB, this, owner_.platform());
+    modRTB::StartLinkDetection(RTB, owner_.platform());
     composeReport();
 }
 
-void frmSave::Form_Unload() { modRTB::StopLinkDetection(); }
+void frmSave::Form_Unload() { modRTB::StopLinkDetection(RTB); }
 
 void frmSave::composeReport() {
     const frmMain* main = owner_.loadedMain();
-    const frmDisplay* d = owner_.loadedDisplay();
-    using V = engine::ReportValue;
-    auto read = [&](V v) -> std::optional<std::string> {
-        auto text = [](const QString& s) { return std::optional<std::string>(s.toStdString()); };
-        if (v == V::Name) return owner_.reading().Name;
-        if (v == V::BirthDate) {
-            if (!main) return std::nullopt;
-            return engine::ReportDate(main->cmbMonth->currentText().toStdString(),
-                                      main->cmbDate->currentText().toStdString(),
-                                      main->cmbYear->currentText().toStdString());
-        }
-        if (!d) return std::nullopt;
+    const frmDisplay* display = owner_.loadedDisplay();
+    auto read = [&](engine::ReportValue v) -> std::optional<std::string> {
         switch (v) {
-            case V::lblSunSign:
-                return text(d->lblSunSign->text());
-            case V::lblCorrespondingRuneStone:
-                return text(d->lblCorrespondingRuneStone->text());
-            case V::lblAlternativeName:
-                return text(d->lblAlternativeName->text());
-            case V::lblFavorableColor:
-                return text(d->lblFavorableColor->text());
-            case V::lblNordicGod:
-                return text(d->lblNordicGod->text());
-            case V::lblKeywards:
-                return text(d->lblKeywards->text());
-            case V::txtAboutYourRuneStone:
-                return text(ui::paneText(d->txtAboutYourRuneStone));
-            case V::txtIching0:
-                return text(ui::paneText(d->txtIching[0]));
-            case V::txtIching1:
-                return text(ui::paneText(d->txtIching[1]));
-            case V::lblFavorablePlanet:
-                return text(d->lblFavorablePlanet->text());
-            case V::lblGodWithPlanet:
-                return text(d->lblGodWithPlanet->text());
-            case V::lblColorWithPlanet:
-                return text(d->lblColorWithPlanet->text());
-            case V::lblStoneWithPlanet:
-                return text(d->lblStoneWithPlanet->text());
-            case V::lblAlternativeNameWithPlanet:
-                return text(d->lblAlternativeNameWithPlanet->text());
-            case V::lblKeywardsWithPlanet:
-                return text(d->lblKeywardsWithPlanet->text());
-            case V::txtAboutYourRuneStoneWithPlanet:
-                return text(ui::paneText(d->txtAboutYourRuneStoneWithPlanet));
-            case V::txtIching2:
-                return text(ui::paneText(d->txtIching[2]));
-            case V::txtIching3:
-                return text(ui::paneText(d->txtIching[3]));
-            case V::lblSunSignElement:
-                return text(d->lblSunSignElement->text());
-            case V::lblSunSignNumber:
-                return text(d->lblSunSignNumber->text());
-            case V::lblSunSignColor:
-                return text(d->lblSunSignColor->text());
-            case V::lblSunSignDay:
-                return text(d->lblSunSignDay->text());
-            case V::lblSunSignCompatibility:
-                return text(d->lblSunSignCompatibility->text());
-            case V::lblSunSignBirthStone:
-                return text(d->lblSunSignBirthStone->text());
-            case V::lblSunSignQuality:
-                return text(d->lblSunSignQuality->text());
-            case V::lblSunSignFamousPersonBorn:
-                return text(d->lblSunSignFamousPersonBorn->text());
-            case V::txtSunSignPositiveTraits:
-                return text(ui::paneText(d->txtSunSignPositiveTraits));
-            case V::txtSunSignNegativeTraits:
-                return text(ui::paneText(d->txtSunSignNegativeTraits));
-            case V::None:
-            case V::Name:
-            case V::BirthDate:
-                break;
+            case engine::ReportValue::Name:
+                return owner_.reading().Name;
+            case engine::ReportValue::BirthDate:
+                if (!main) return std::nullopt;
+                return engine::ReportDate(main->cmbMonth->currentText().toStdString(),
+                                          main->cmbDate->currentText().toStdString(),
+                                          main->cmbYear->currentText().toStdString());
+            default:
+                if (!display) return std::nullopt;
+                if (const std::optional<QString> text = display->reportText(v)) {
+                    return text->toStdString();
+                }
+                return std::nullopt;
         }
-        return std::nullopt;
     };
 
     // The box's three operations at its insertion point: bold, color, insert.
@@ -223,7 +160,9 @@ void frmSave::cmdSave_Click() {
 
 void frmSave::cmdPrint_Click() {
     QPrinter printer(QPrinter::HighResolution);
+    // With text selected the dialog offers the selection, and opens with it chosen.
     const bool selected = RTB->textCursor().hasSelection();
+    printer.setPrintRange(selected ? QPrinter::Selection : QPrinter::AllPages);
     if (!owner_.platform().printerDialog(printer, selected, this)) return;
     report::PrintReport(*RTB, printer);
 }

@@ -49,7 +49,9 @@ void ShowUpdateReminder(WindowOwner& owner) {
     const QString stored = DecodeText(p.readSetting(application, section, key));
 
     const QDate today = p.today();
-    const engine::Day day{today.year(), today.month(), today.day()};
+    const engine::Day day{std::chrono::year(today.year()),
+                          std::chrono::month(static_cast<unsigned>(today.month())),
+                          std::chrono::day(static_cast<unsigned>(today.day()))};
     const engine::ReminderStep step = engine::DecideReminder(stored.toStdString(), day);
     platform::MessageAnswer answer = platform::MessageAnswer::No;
     if (step.ask) {

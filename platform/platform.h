@@ -41,9 +41,10 @@ public:
     virtual QString openFileName(const FileDialogRequest& request) = 0;
     virtual QString saveFileName(const FileDialogRequest& request) = 0;
 
-    // The printer dialog for `printer`, without a choice of pages. When `selectionChosen`, it
-    // offers the selection and opens with it chosen. Returns false when the user cancelled;
-    // otherwise `printer` is set up as chosen, its print range telling all or the selection.
+    // The printer dialog for `printer`, without a choice of pages; it opens with the printer's
+    // print range chosen. When `selectionChosen`, it offers the selection. Returns false when the
+    // user cancelled; otherwise `printer` is set up as chosen, its print range telling all or
+    // the selection.
     virtual bool printerDialog(QPrinter& printer, bool selectionChosen, QWidget* parent) = 0;
 
     // Hands a web address to the default browser and returns at once; a failure is not reported.

@@ -52,7 +52,6 @@ QString ScriptedPlatform::saveFileName(const FileDialogRequest& request) {
 
 bool ScriptedPlatform::printerDialog(QPrinter& printer, bool selectionChosen, QWidget*) {
     printerDialogs.push_back(selectionChosen);
-    printer.setPrintRange(selectionChosen ? QPrinter::Selection : QPrinter::AllPages);
     return onPrinterDialog ? onPrinterDialog(printer, selectionChosen) : false;
 }
 

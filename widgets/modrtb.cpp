@@ -23,11 +23,14 @@ int utf16Offset(const std::u32string& text, std::size_t ucs4Index) {
     return offset;
 }
 
+const QString kName = QStringLiteral("linkDetection");
+
 // Marks the links of a box's text and opens the one pressed.
 class LinkDetector : public QObject {
 public:
     LinkDetector(QTextEdit* box, platform::Platform& platform)
         : QObject(box), box_(box), platform_(platform) {
+        setObjectName(kName);
         box_->viewport()->installEventFilter(this);
         connect(box_->document(), &QTextDocument::contentsChange, this,
                 [this](int from, int, int added) { markLinks(from, from + added); });
@@ -90,17 +93,19 @@ private:
     bool marking_ = false;
 };
 
-// Detection is on while a detector exists.
-QPointer<LinkDetector> g_detector;
-
 }  // namespace
 
-void StartLinkDetection(QTextEdit* box, QWidget*, platform::Platform& platform) {
-    StopLinkDetection();
-    if (box) g_detector = new LinkDetector(box, platform);
+// Detection is on while the box has a detector.
+void StartLinkDetection(QTextEdit* box, platform::Platform& platform) {
+    if (!box) return;
+    StopLinkDetection(box);
+    new LinkDetector(box, platform);
 }
 
-void StopLinkDetection() { delete g_detector.data(); }
+void StopLinkDetection(QTextEdit* box) {
+    if (!box) return;
+    for (QObject* d : box->findChildren<QObject*>(kName, Qt::FindDirectChildrenOnly)) delete d;
+}
 
 void OpenLink(platform::Platform& platform, const QString& linkText) {
     const std::optional<std::u32string> target = engine::LinkTarget(ui::ucs4(linkText));
