@@ -176,31 +176,15 @@ void NameBox::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void NameBox::contextMenuEvent(QContextMenuEvent* e) {
-    // The usual editing menu, with Paste going through the name rule.
-    auto* menu = new QMenu(this);
+    // The usual editing menu, with its Paste going through the name rule.
+    QMenu* menu = createStandardContextMenu();
+    const QString pasteCaption = QLineEdit::tr("&Paste");
+    for (QAction* a : menu->actions()) {
+        if (!a->text().startsWith(pasteCaption)) continue;
+        a->disconnect(this);
+        a->setObjectName(QStringLiteral("edit-paste"));
+        connect(a, &QAction::triggered, this, [this] { pasteFiltered(); });
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const bool editable = !isReadOnly();
-    auto add = [&](const QString& text, const char* name, QKeySequence::StandardKey key,
-                   bool enabled, auto slot) {
-        QAction* a = menu->addAction(text, this, slot);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(QKeySequence(key));
-        a->setEnabled(enabled);
-    };
-    add(tr("&Undo"), "edit-undo", QKeySequence::Undo, editable && isUndoAvailable(),
-        [this] { undo(); });
-    add(tr("&Redo"), "edit-redo", QKeySequence::Redo, editable && isRedoAvailable(),
-        [this] { redo(); });
-    menu->addSeparator();
-    add(tr("Cu&t"), "edit-cut", QKeySequence::Cut, editable && hasSelectedText(),
-        [this] { cut(); });
-    add(tr("&Copy"), "edit-copy", QKeySequence::Copy, hasSelectedText(), [this] { copy(); });
-    add(tr("&Paste"), "edit-paste", QKeySequence::Paste,
-        editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { pasteFiltered(); });
-    add(tr("Delete"), "edit-delete", QKeySequence::Delete, editable && hasSelectedText(),
-        [this] { del(); });
-    menu->addSeparator();
-    add(tr("Select All"), "select-all", QKeySequence::SelectAll, !text().isEmpty(),
-        [this] { selectAll(); });
     menu->popup(e->globalPos());
 }

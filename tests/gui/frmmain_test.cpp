@@ -109,42 +109,6 @@ TEST_F(MainWindow, TypingMakesCapitalsAndRefusesEachOtherCharacterOnce) {
     EXPECT_EQ(platform.messages.size(), 3u);
 }
 
-TEST_F(MainWindow, PastedAndDroppedTextPassesTheSameRule) {
-    main->txtName->setFocus();
-    QGuiApplication::clipboard()->setText(QStringLiteral("anna-2 lee"));
-    QTest::keyClick(main->txtName, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(main->txtName->text(), QStringLiteral("ANNA LEE"));
-    ASSERT_EQ(messageTexts(), QStringList{kAlphabet});
-
-    // The context menu's Paste goes the same way.
-    main->txtName->clear();
-    QGuiApplication::clipboard()->setText(QStringLiteral("bo"));
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                main->txtName->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(main->txtName, &menuEvent);
-    QMenu* menu = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
-    }
-    ASSERT_NE(menu, nullptr);
-    auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-    ASSERT_NE(paste, nullptr);
-    paste->trigger();
-    menu->close();
-    EXPECT_EQ(main->txtName->text(), QStringLiteral("BO"));
-
-    // A drop: only the letters enter.
-    main->txtName->clear();
-    platform.messages.clear();
-    QMimeData mime;
-    mime.setText(QStringLiteral("o'neil"));
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    // Delivered straight to the box: outside a real drag the application routes no drop.
-    static_cast<QObject*>(main->txtName)->event(&drop);
-    EXPECT_EQ(main->txtName->text(), QStringLiteral("ONEIL"));
-    EXPECT_EQ(messageTexts(), QStringList{kAlphabet});
-}
-
 TEST_F(MainWindow, EmptyNameIsReportedFirstAndTakesTheFocus) {
     pickDate(31, 4, 1980);
     main->cmbYear->setFocus();
@@ -229,11 +193,16 @@ TEST_F(MainWindow, ExitAndCloseEndTheProgramAtOnce) {
     EXPECT_TRUE(window.isNull());
 }
 
-TEST_F(MainWindow, YearPlaysNoPartInTheSign) {
-    for (int year : {1900, 2050}) {
-        pickDate(15, 5, year);
-        main->DetermineSunSign();
-        EXPECT_EQ(owner->reading().SunSign, "Taurus") << year;
+TEST_F(MainWindow, TheYearReachesTheReadingButNeverTheSign) {
+    for (int year : {1900, 1980, 2050}) {
+        SCOPED_TRACE(year);
+        frmDisplay* d = generate(QStringLiteral("ANNA"), 15, 5, year);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->lblSunSign->text(), QStringLiteral("Taurus"));
+        EXPECT_EQ(owner->reading().Year, year);
+        EXPECT_EQ(owner->reading().SunSign, "Taurus");
+        d->cmdBack_Click();
+        flushDeletes();
     }
 }
 
@@ -242,7 +211,15 @@ TEST_F(MainWindow, YearPlaysNoPartInTheSign) {
 namespace {
 
 // How text reaches the name box, each the way the system delivers it.
-enum class Arrival { Typed, Pasted, Dropped, InputMethod, AccessibleInsert, AccessibleSet };
+enum class Arrival {
+    Typed,
+    Pasted,
+    ContextMenuPaste,
+    Dropped,
+    InputMethod,
+    AccessibleInsert,
+    AccessibleSet
+};
 
 void arrive(NameBox* box, Arrival how, const QString& text) {
     switch (how) {
@@ -257,7 +234,24 @@ void arrive(NameBox* box, Arrival how, const QString& text) {
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             break;
+        case Arrival::ContextMenuPaste: {
+            QGuiApplication::clipboard()->setText(text);
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                        box->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(box, &menuEvent);
+            QMenu* menu = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+            }
+            ASSERT_NE(menu, nullptr);
+            auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+            ASSERT_NE(paste, nullptr);
+            paste->trigger();
+            menu->close();
+            break;
+        }
         case Arrival::Dropped: {
+            // Delivered straight to the box: outside a real drag the application routes no drop.
             QMimeData mime;
             mime.setText(text);
             QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -293,6 +287,7 @@ TEST_F(MainWindow, TheNameBoxHoldsOnlyCapitalsAndSpacesHoweverTextArrives) {
     } texts[] = {
         {QStringLiteral("anna lee"), QStringLiteral("ANNA LEE"), 0},
         {hostile, QString(), 11},
+        {QStringLiteral("o'neil"), QStringLiteral("ONEIL"), 1},
         {QStringLiteral("a") + QString::fromUcs4(U"\u202E") + QStringLiteral("cd 2"),
          QStringLiteral("ACD "), 2},
     };
@@ -304,6 +299,7 @@ TEST_F(MainWindow, TheNameBoxHoldsOnlyCapitalsAndSpacesHoweverTextArrives) {
     } ways[] = {
         {Arrival::Typed, "typed", true, false},
         {Arrival::Pasted, "pasted", false, false},
+        {Arrival::ContextMenuPaste, "pasted from the context menu", false, false},
         {Arrival::Dropped, "dropped", false, false},
         {Arrival::InputMethod, "input method", false, false},
         {Arrival::AccessibleInsert, "accessibility insert", false, true},
