@@ -1,31 +1,25 @@
 #include "platform/windowloss.h"
 
+#include <xcb/xproto.h>
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
-#include <cstdint>
 
 namespace platform {
 
 namespace {
 
-// The X protocol's DestroyNotify event, as the XCB connection hands it over.
-constexpr std::uint8_t kDestroyNotify = 17;
-struct DestroyNotifyEvent {
-    std::uint8_t responseType;
-    std::uint8_t pad0;
-    std::uint16_t sequence;
-    std::uint32_t event;
-    std::uint32_t window;
-};
-
 class DestroyedWindowCloser : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t" || message == nullptr) return false;
-        const auto* event = static_cast<const DestroyNotifyEvent*>(message);
-        if ((event->responseType & 0x7f) != kDestroyNotify) return false;
+        const auto* generic = static_cast<const xcb_generic_event_t*>(message);
+        // Any X client may send a window a made-up DestroyNotify (the high bit of its type says
+        // so); only the server's own word that the window is gone counts.
+        if (generic->response_type != XCB_DESTROY_NOTIFY) return false;
+        const auto* event = reinterpret_cast<const xcb_destroy_notify_event_t*>(generic);
         // A window the program itself destroys is no longer the native window of a widget by
         // the time this arrives; only a window destroyed under a widget matches.
         for (QWidget* w : QApplication::topLevelWidgets()) {

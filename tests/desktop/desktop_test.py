@@ -145,6 +145,35 @@ def find_one(node, role, name=None):
     return found[0]
 
 
+def send_synthetic_destroy_notify(display, window):
+    """Sends `window` a DestroyNotify as any X client can (XSendEvent marks it as sent)."""
+    import ctypes
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.c_void_p]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class DestroyWindowEvent(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                    ("pad", ctypes.c_long * 24)]  # an XEvent is 24 longs at least
+    dpy = xlib.XOpenDisplay(display.encode())
+    if not dpy:
+        raise AssertionError(f"cannot open display {display}")
+    try:
+        destroy_notify, structure_notify_mask = 17, 1 << 17
+        event = DestroyWindowEvent(type=destroy_notify, event=window, window=window)
+        if not xlib.XSendEvent(dpy, window, 0, structure_notify_mask, ctypes.byref(event)):
+            raise AssertionError("XSendEvent refused the DestroyNotify")
+        xlib.XFlush(dpy)
+    finally:
+        xlib.XCloseDisplay(dpy)
+
+
 def missing(expected, seen):
     """What of the expected list (with repeats) the seen list lacks."""
     return list((collections.Counter(expected) - collections.Counter(seen)).elements())
@@ -407,6 +436,14 @@ class DesktopTest(ProgramTestCase):
         self.assertEqual(rc, 0, f"Properties.Get after GetAll not answered: {out.strip()[:300]}")
 
     def test_main_window_destroyed_from_outside_ends_program(self):
+        # A made-up DestroyNotify that another client sends is not the window's end. (The window
+        # manager may take it at its word and let go of the window; the program does not.)
+        send_synthetic_destroy_notify(self.desktop.env["DISPLAY"], self.main_window)
+        time.sleep(1.0)
+        self.assertIsNone(self.program.poll(), "a DestroyNotify sent by a client ended the program")
+        info = self.desktop.run(["xwininfo", "-id", str(self.main_window)], check=False)
+        self.assertIn("Map State", info, "a DestroyNotify sent by a client closed the main window")
+
         self.desktop.run(["xdotool", "windowclose", str(self.main_window)], check=False)
         ended = poll(lambda: self.program.poll() is not None, 1.0, 0.02)
         self.assertTrue(ended, "the program still runs 1 s after its main window was destroyed")
