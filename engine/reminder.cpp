@@ -8,24 +8,6 @@ namespace {
 
 constexpr int kQuietDays = 14;
 
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysInMonth(int y, int m) {
-    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && isLeap(y) ? 29 : kDays[m - 1];
-}
-
-// Days since 1970-01-01 in the proleptic Gregorian calendar.
-long serial(Day d) {
-    const long y = d.month <= 2 ? d.year - 1 : d.year;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long mp = (d.month + 9) % 12;
-    const long doy = (153 * mp + 2) / 5 + d.day - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 int digits(std::string_view s) {
     int n = 0;
     for (char c : s) {
@@ -39,7 +21,8 @@ int digits(std::string_view s) {
 
 std::string StoredDay(Day day) {
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                  static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
     return text;
 }
 
@@ -48,11 +31,16 @@ std::optional<Day> ParseStoredDay(std::string_view text) {
     const int y = digits(text.substr(0, 4));
     const int m = digits(text.substr(5, 2));
     const int d = digits(text.substr(8, 2));
-    if (y < 1 || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m)) return std::nullopt;
-    return Day{y, m, d};
+    if (y < 1 || m < 1 || d < 1) return std::nullopt;
+    const Day day{std::chrono::year(y), std::chrono::month(static_cast<unsigned>(m)),
+                  std::chrono::day(static_cast<unsigned>(d))};
+    if (!day.ok()) return std::nullopt;
+    return day;
 }
 
-long DaysBetween(Day from, Day to) { return serial(to) - serial(from); }
+long DaysBetween(Day from, Day to) {
+    return static_cast<long>((std::chrono::sys_days(to) - std::chrono::sys_days(from)).count());
+}
 
 ReminderStep DecideReminder(std::string_view stored, Day today) {
     const std::optional<Day> last = ParseStoredDay(stored);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,10 +8,7 @@
 namespace engine {
 
 // A calendar day.
-struct Day {
-    int year, month, day;
-    bool operator==(const Day&) const = default;
-};
+using Day = std::chrono::year_month_day;
 
 // The day as stored by the update reminder: always "yyyy-MM-dd", whatever the user's language.
 std::string StoredDay(Day day);

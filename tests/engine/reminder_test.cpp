@@ -7,9 +7,10 @@
 namespace {
 
 using engine::Day;
+using std::chrono::year;
 
 TEST(UpdateReminder, AsksOnlyMoreThanFourteenDaysAwayFromTheLastReminder) {
-    const Day today{2026, 12, 12};
+    const Day today = year(2026) / 12 / 12;
     struct Case {
         const char* stored;
         bool ask, record;
@@ -35,14 +36,14 @@ TEST(UpdateReminder, AsksOnlyMoreThanFourteenDaysAwayFromTheLastReminder) {
 }
 
 TEST(UpdateReminder, CountsCalendarDaysAcrossMonthsYearsAndLeapDays) {
-    EXPECT_EQ(engine::DaysBetween({2026, 12, 31}, {2027, 1, 1}), 1);
-    EXPECT_EQ(engine::DaysBetween({2024, 2, 28}, {2024, 3, 1}), 2);
-    EXPECT_EQ(engine::DaysBetween({2023, 2, 28}, {2023, 3, 1}), 1);
-    EXPECT_EQ(engine::DaysBetween({2000, 1, 1}, {2001, 1, 1}), 366);
-    EXPECT_EQ(engine::DaysBetween({1900, 1, 1}, {1901, 1, 1}), 365);
-    EXPECT_EQ(engine::DaysBetween({2027, 1, 1}, {2026, 12, 31}), -1);
-    EXPECT_EQ(engine::StoredDay({2026, 3, 5}), "2026-03-05");
-    EXPECT_EQ(engine::ParseStoredDay("2024-02-29"), (Day{2024, 2, 29}));
+    EXPECT_EQ(engine::DaysBetween(year(2026) / 12 / 31, year(2027) / 1 / 1), 1);
+    EXPECT_EQ(engine::DaysBetween(year(2024) / 2 / 28, year(2024) / 3 / 1), 2);
+    EXPECT_EQ(engine::DaysBetween(year(2023) / 2 / 28, year(2023) / 3 / 1), 1);
+    EXPECT_EQ(engine::DaysBetween(year(2000) / 1 / 1, year(2001) / 1 / 1), 366);
+    EXPECT_EQ(engine::DaysBetween(year(1900) / 1 / 1, year(1901) / 1 / 1), 365);
+    EXPECT_EQ(engine::DaysBetween(year(2027) / 1 / 1, year(2026) / 12 / 31), -1);
+    EXPECT_EQ(engine::StoredDay(year(2026) / 3 / 5), "2026-03-05");
+    EXPECT_EQ(engine::ParseStoredDay("2024-02-29"), Day(year(2024) / 2 / 29));
     EXPECT_EQ(engine::ParseStoredDay("2023-02-29"), std::nullopt);
 }
 
