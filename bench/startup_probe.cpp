@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     SetUpApplication();
-    platform::QtPlatform platform({folder}, folder);
+    platform::QtPlatform platform({{folder}}, folder);
     WindowOwner owner(platform);
     StartUp(owner);
     frmMain* main = owner.loadedMain();

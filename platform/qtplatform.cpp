@@ -34,7 +34,7 @@ QString chooseFile(const FileDialogRequest& request, QFileDialog::AcceptMode mod
 
 }  // namespace
 
-QtPlatform::QtPlatform(QStringList lockFolders, QString settingsFolder)
+QtPlatform::QtPlatform(QList<InstanceLock::Folder> lockFolders, QString settingsFolder)
     : lockFolders_(std::move(lockFolders)), settingsFolder_(std::move(settingsFolder)) {}
 
 QtPlatform::~QtPlatform() = default;
@@ -82,7 +82,6 @@ QString QtPlatform::saveFileName(const FileDialogRequest& request) {
 }
 
 bool QtPlatform::printerDialog(QPrinter& printer, bool selectionChosen, QWidget* parent) {
-    printer.setPrintRange(selectionChosen ? QPrinter::Selection : QPrinter::AllPages);
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

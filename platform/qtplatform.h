@@ -10,7 +10,7 @@ namespace platform {
 
 class QtPlatform final : public Platform {
 public:
-    explicit QtPlatform(QStringList lockFolders = InstanceLock::defaultFolders(),
+    explicit QtPlatform(QList<InstanceLock::Folder> lockFolders = InstanceLock::defaultFolders(),
                         QString settingsFolder = defaultSettingsFolder());
     ~QtPlatform() override;
 
@@ -37,7 +37,7 @@ public:
 private:
     QString settingsFile(const QString& application) const;
 
-    QStringList lockFolders_;
+    QList<InstanceLock::Folder> lockFolders_;
     QString settingsFolder_;
     std::unique_ptr<InstanceLock> lock_;
     QRandomGenerator random_;

@@ -124,7 +124,7 @@ TEST(UpdateReminder, AsksAtTheRightStartUpsAndAlwaysRecordsTheDayItAsked) {
 
 TEST(UpdateReminder, TheSettingsFileHoldsTheEncodedKeyAndDay) {
     QTemporaryDir dir;
-    platform::QtPlatform store({dir.path()}, dir.path());
+    platform::QtPlatform store({{dir.path()}}, dir.path());
     platform::ScriptedPlatform platform;
     platform.settingsStore = &store;
     platform.todayDate = QDate(2026, 12, 12);
@@ -171,7 +171,7 @@ TEST(UpdateReminder, ASettingsStoreThatCannotBeUsedNeverStopsTheProgram) {
     };
     for (const QString& folder : folders) {
         SCOPED_TRACE(folder.toStdString());
-        platform::QtPlatform store({dir.path()}, folder);
+        platform::QtPlatform store({{dir.path()}}, folder);
         platform::ScriptedPlatform platform;
         platform.settingsStore = &store;
         platform.todayDate = QDate(2026, 12, 12);

@@ -1,23 +1,21 @@
-// Runs the program's real start-up with the real single-instance lock, answering the message
-// box itself. Prints "window" when the main window came up (and then holds the lock until its
-// standard input closes) or "refused" when another copy was found.
+// Runs the program's real start-up with the program's own single-instance query (the Qt
+// platform's, with its real lock), answering the message box itself. Prints "window" when the main
+// window came up (and then holds the lock until its standard input closes) or "refused" when
+// another copy was found.
 #include <QApplication>
-#include <QTextStream>
 #include <cstdio>
 
 #include "app/startup.h"
 #include "forms/frmmain.h"
 #include "forms/windowowner.h"
-#include "platform/instancelock.h"
+#include "platform/qtplatform.h"
 #include "platform/scriptedplatform.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    platform::InstanceLock lock(platform::InstanceLock::defaultFolders());
+    platform::QtPlatform real;
     platform::ScriptedPlatform platform;
-    platform.instanceQuery = [&lock] {
-        return lock.tryAcquire() == platform::InstanceLock::Outcome::HeldByAnother;
-    };
+    platform.instanceQuery = [&real] { return real.anotherInstanceRunning(); };
     WindowOwner owner(platform);
     StartUp(owner);
     const bool shown = owner.loadedMain() && owner.loadedMain()->isVisible();

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +23,23 @@ QByteArray bytesOf(const QString& path) {
 bool write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Whether a process holds the lock on the file at `path`: a lock file can exist with no lock on
+// it, so only the system's answer counts.
+bool lockHeld(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+// What earlier versions left beside the lock.
+QStringList setAsides(const QString& folder) {
+    return QDir(folder).entryList(
+        {QStringLiteral("kelvaro-velmora.lock.set-aside-*")},
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 // Copies of the program started as real processes. Each test has its own home and runtime
@@ -106,16 +125,16 @@ TEST_F(Copies, TheSecondIsRefusedAndEndsWhileTheFirstRunsOn) {
 
 TEST_F(Copies, TheRealProgramHoldsTheSameLock) {
     QProcess* program = start(KV_PROGRAM);
-    // The program has taken its lock once its lock file exists.
-    for (int i = 0; i < 300 && !QFile::exists(lockPath()); ++i) program->waitForFinished(100);
-    ASSERT_TRUE(QFile::exists(lockPath()));
+    for (int i = 0; i < 300 && !lockHeld(lockPath()); ++i) program->waitForFinished(100);
+    ASSERT_TRUE(lockHeld(lockPath()));
     ASSERT_EQ(program->state(), QProcess::Running);
     EXPECT_EQ(verdict(start(KV_PROBE)), QStringLiteral("refused"));
     program->kill();
 }
 
-// Only a live copy blocks a start; whatever else lies where the lock belongs is set aside, and no
-// file elsewhere is changed through it.
+// Only a live copy blocks a start; whatever else lies where the lock belongs is cleared away (a
+// folder only when it is empty), no file elsewhere is changed through it, and nothing is left
+// beside the lock.
 TEST_F(Copies, NothingButALiveCopyBlocksAStart) {
     const QByteArray precious = "someone else's file, which must stay as it is\n";
     struct Case {
@@ -132,7 +151,21 @@ TEST_F(Copies, NothingButALiveCopyBlocksAStart) {
              dead->waitForFinished(10000);
          },
          "window"},
-        {"a folder", [](Copies& t) { QDir().mkdir(t.lockPath()); }, "window"},
+        {"an empty folder", [](Copies& t) { QDir().mkdir(t.lockPath()); }, "window"},
+        {"a folder with a file in it",
+         [&precious](Copies& t) {
+             QDir().mkdir(t.lockPath());
+             write(t.lockPath() + QStringLiteral("/kept.txt"), precious);
+         },
+         "window"},
+        {"what an earlier version set aside",
+         [](Copies& t) {
+             const QString aside = t.lockPath() + QStringLiteral(".set-aside-1700000000000-42");
+             write(aside, "junk");
+             QFile::link(t.root.filePath(QStringLiteral("nowhere")), aside + QLatin1Char('1'));
+             ::mkfifo(QFile::encodeName(aside + QLatin1Char('2')).constData(), 0600);
+         },
+         "window"},
         {"an empty file", [](Copies& t) { write(t.lockPath(), ""); }, "window"},
         {"a garbage file",
          [](Copies& t) { write(t.lockPath(), QByteArray("\x00\xff\x12garbage\n", 11)); }, "window"},
@@ -160,15 +193,25 @@ TEST_F(Copies, NothingButALiveCopyBlocksAStart) {
         freshFolders();
         c.prepare(*this);
         EXPECT_EQ(verdict(start(KV_PROBE)), QLatin1String(c.expected));
-        // A copy that started holds a real lock, in the runtime folder: the next one is refused.
+        // A copy that started holds a real lock: the next one is refused. The lock lies in the
+        // runtime folder, unless a folder with something in it stood there.
         EXPECT_EQ(verdict(start(KV_PROBE)), QStringLiteral("refused"));
-        const QFileInfo lock(lockPath());
-        EXPECT_TRUE(lock.isFile() && !lock.isSymLink());
+        const QString kept = lockPath() + QStringLiteral("/kept.txt");
+        if (QFile::exists(kept)) {
+            EXPECT_EQ(bytesOf(kept), precious);
+            EXPECT_TRUE(
+                lockHeld(home + QStringLiteral("/.cache/kelvaro-velmora/kelvaro-velmora.lock")));
+        } else {
+            const QFileInfo lock(lockPath());
+            EXPECT_TRUE(lock.isFile() && !lock.isSymLink());
+            EXPECT_TRUE(lockHeld(lockPath()));
+        }
         const QString target = root.filePath(QStringLiteral("precious.txt"));
         if (QFile::exists(target)) {
             EXPECT_EQ(bytesOf(target), precious);
         }
         EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("nowhere"))));
+        EXPECT_EQ(setAsides(runtime), QStringList());
     }
 }
 
@@ -217,9 +260,11 @@ TEST_F(Copies, ExactlyOneOfManyStartedTogetherShowsItsWindow) {
                 << got.join(u' ').toStdString();
             TearDown();
         }
-        // The lock lay in the runtime folder when that was fit for it, else in the home.
+        // The lock lay in the runtime folder when that was fit for it, else in the home; the
+        // program's own folder there is made only when it is needed.
         const bool runtimeFit = std::string(c.what) == "a runtime folder";
         EXPECT_EQ(QFile::exists(lockPath()), runtimeFit);
+        EXPECT_EQ(QFileInfo::exists(home + QStringLiteral("/.cache/kelvaro-velmora")), !runtimeFit);
         EXPECT_EQ(
             QFile::exists(home + QStringLiteral("/.cache/kelvaro-velmora/kelvaro-velmora.lock")),
             !runtimeFit);
