@@ -1,13 +1,15 @@
 // Judgement and image texts of the hexagrams used by the readings.
 // Each text is written for this program from the hexagram's name, its old
 // judgement and its image; lines are joined by CR LF.
+// Each entry's comment gives its picture position first, then the hexagram's
+// number in the classical order of the sixty-four.
 
 #include "ichingtexts.h"
 
 namespace content {
 
 const std::array<HexagramTexts, 33> kHexagramTexts = {{
-    // 1 Gathering Together
+    // 1 Gathering Together, hexagram 45
     {
         "Gathering Together. People come in from every side, and the king visits his ancestral "
         "temple.\r\n"
@@ -22,7 +24,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "So see to your tools and your defenses while the day is still calm.\r\n"
         "A little watchfulness keeps a happy crowd from turning into a frightened one."
     },
-    // 2 Approach
+    // 2 Approach, hexagram 19
     {
         "Approach. Something greater is drawing near, and the start could hardly be better.\r\n"
         "Things go well for those who keep to what is right while the good spell lasts.\r\n"
@@ -35,7 +37,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Patience given to others is not wasted; sooner or later it comes back to you as trust.\r\n"
         "Lead by being near at hand, not by sending orders from a distance."
     },
-    // 3 Enthusiasm
+    // 3 Enthusiasm, hexagram 16
     {
         "Enthusiasm. This is a good moment to put helpers in charge and to set your people on the "
         "march.\r\n"
@@ -48,7 +50,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "A song can move a whole people in a way that commands never will.\r\n"
         "Find what truly stirs you, and let it lift the people around you as well."
     },
-    // 4 Return
+    // 4 Return, hexagram 24
     {
         "Return. Success, for what went away is finding its way back.\r\n"
         "You go out and come home again, and no illness or harm touches you.\r\n"
@@ -64,7 +66,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Some turning points in a life call for quiet more than for action.\r\n"
         "Mark your own with a pause before you set out on the next stretch of the way."
     },
-    // 5 Modesty
+    // 5 Modesty, hexagram 15
     {
         "Modesty. Success: the noble person sees things through to a good end.\r\n"
         "Claim less than you are owed, and let the finished work do the talking for you.",
@@ -74,7 +76,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Weigh each thing honestly before you decide who gets what.\r\n"
         "Share in a way that leaves every portion fair and even."
     },
-    // 6 Contemplation
+    // 6 Contemplation, hexagram 20
     {
         "Contemplation. The hands are washed, and the offering has not yet been brought.\r\n"
         "In that still moment before the rite, everyone looks on with trust and respect.\r\n"
@@ -85,7 +87,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Only after that did they decide what to teach them.\r\n"
         "Look first and advise second, and your advice will suit the ones who hear it."
     },
-    // 7 Decrease
+    // 7 Decrease, hexagram 41
     {
         "Decrease. Loss taken in good faith turns out very well and brings no blame.\r\n"
         "You may hold to this course, and it helps to know where you are heading.\r\n"
@@ -99,7 +101,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Hold your cravings back before they start making your choices.\r\n"
         "Let go of a little of both, and you lose nothing worth keeping."
     },
-    // 8 Preponderance of the Small
+    // 8 Preponderance of the Small, hexagram 62
     {
         "Preponderance of the Small. Things can go well, and it pays to hold steady.\r\n"
         "Little things may be undertaken now; great ones may not.\r\n"
@@ -115,7 +117,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "In spending, choose thrift over display, even when you could afford more.\r\n"
         "Small excesses of this kind are the safe ones."
     },
-    // 9 The Corners of the Mouth
+    // 9 The Corners of the Mouth, hexagram 27
     {
         "The Corners of the Mouth. Holding to what is right brings good fortune.\r\n"
         "This figure is about feeding, of the body and of the mind alike.\r\n"
@@ -127,7 +129,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Keep measure with the food and drink that go into it.\r\n"
         "A mouth is a door that swings both ways, so keep an eye on it in both directions."
     },
-    // 10 Development
+    // 10 Development, hexagram 53
     {
         "Development. A young woman marries and goes to her husband's home, and all goes well.\r\n"
         "Keep to your course steadily, and the steadiness itself will be rewarded.\r\n"
@@ -138,7 +140,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Live it day after day, without making a show of it.\r\n"
         "When one household lives well, its neighbors' habits slowly change for the better."
     },
-    // 11 Work on What Has Been Spoiled
+    // 11 Work on What Has Been Spoiled, hexagram 18
     {
         "Work on What Has Been Spoiled. What went wrong can be mended, and the mending can go very "
         "well.\r\n"
@@ -151,7 +153,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Then help their better qualities to grow, patiently and without scolding.\r\n"
         "Stirring up and building up belong together; one without the other is not enough."
     },
-    // 12 Inner Truth
+    // 12 Inner Truth, hexagram 61
     {
         "Inner Truth. Trust that reaches even the pig in its sty and the fish in the stream brings "
         "good fortune.\r\n"
@@ -162,7 +164,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "When you must judge others, take your time and hear the matter from every side.\r\n"
         "Be slow to pass the harshest sentence; mercy leaves room to put a mistake right."
     },
-    // 13 Preponderance of the Great
+    // 13 Preponderance of the Great, hexagram 28
     {
         "Preponderance of the Great. Too much weight presses down on the ridgepole, and it "
         "sags.\r\n"
@@ -176,7 +178,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Your worth does not depend on a crowd agreeing with you.\r\n"
         "Quiet confidence will carry you until ordinary days return."
     },
-    // 14 Increase
+    // 14 Increase, hexagram 42
     {
         "Increase. Gain is on the way, and it favors having a goal and going after it.\r\n"
         "Now even a great river can be crossed, so do not shrink from a bold step.\r\n"
@@ -186,7 +188,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "When you find a fault in yourself, change it.\r\n"
         "Each small correction adds to who you are, and that gain is yours to keep."
     },
-    // 15 Duration
+    // 15 Duration, hexagram 32
     {
         "Duration. Success without blame, and steadiness is rewarded.\r\n"
         "Keep a goal in front of you and keep walking toward it.\r\n"
@@ -195,7 +197,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Take your stand and keep it, whatever the day brings.\r\n"
         "Let the weather change around you while your direction stays the same."
     },
-    // 16 Shock
+    // 16 Shock, hexagram 51
     {
         "Shock. Success is possible. The thunder comes, and people start in fright.\r\n"
         "Soon afterward they are laughing and talking again.\r\n"
@@ -208,7 +210,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Put your life in order while you are still shaken.\r\n"
         "Look into yourself honestly, and correct what you find there."
     },
-    // 17 Following
+    // 17 Following, hexagram 17
     {
         "Following. Great success, and holding to what is right keeps you free of blame.\r\n"
         "Go along with the way things are moving, but do not let go of your principles.",
@@ -218,7 +220,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Eat, rest and leave whatever is unfinished for the morning.\r\n"
         "Keeping time with the hours of the day is a kind of following too."
     },
-    // 18 The Joyous
+    // 18 The Joyous, hexagram 58
     {
         "The Joyous. Success, and it pays to stay true.\r\n"
         "Gladness that rests on honesty outlasts gladness that rests on flattery.",
@@ -227,7 +229,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Study goes better in good company, and so does almost everything else.\r\n"
         "Laughter and learning belong at the same table."
     },
-    // 19 Before Completion
+    // 19 Before Completion, hexagram 64
     {
         "Before Completion. Success lies ahead, though it has not yet arrived.\r\n"
         "A little fox has almost crossed the river when it gets its tail wet.\r\n"
@@ -239,7 +241,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Then give each thing the place where it belongs.\r\n"
         "Careful order now makes the crossing possible later."
     },
-    // 20 After Completion
+    // 20 After Completion, hexagram 63
     {
         "After Completion. There is success in small things, and steadiness helps.\r\n"
         "At the start there is good fortune, while things are fresh and everyone takes care.\r\n"
@@ -251,7 +253,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Calm days are the best days for careful thought.\r\n"
         "Trouble is far easier to head off before it comes than to mend afterward."
     },
-    // 21 Opposition
+    // 21 Opposition, hexagram 38
     {
         "Opposition. People pull in different directions, yet small undertakings still go well.",
         "Fire on top and a lake underneath: two very different things share one figure.\r\n"
@@ -259,7 +261,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Remain yourself wherever you differ, without making a quarrel of it.\r\n"
         "Belonging and being different need not cancel each other."
     },
-    // 22 The Well
+    // 22 The Well, hexagram 48
     {
         "The Well. A town may move to a new site, but the well stays where it is.\r\n"
         "It loses nothing and gains nothing; it neither runs dry nor spills over.\r\n"
@@ -272,7 +274,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Cheer people on in their daily work, and thank them for it.\r\n"
         "Urge them on to aid each other, since no one draws water alone."
     },
-    // 23 Difficulty at the Beginning
+    // 23 Difficulty at the Beginning, hexagram 3
     {
         "Difficulty at the Beginning. Great success can come to those who keep to what is "
         "right.\r\n"
@@ -284,7 +286,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Work out the overall plan first, and fit in the details afterward.\r\n"
         "Decide what goes where, and the confusion begins to clear."
     },
-    // 24 Obstruction
+    // 24 Obstruction, hexagram 39
     {
         "Obstruction. The southwest is favorable, the northeast is not.\r\n"
         "Seek out a person of real wisdom and strength.\r\n"
@@ -295,7 +297,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Ask what in you could be better, and work on that.\r\n"
         "The road will open again; be the better traveler when it does."
     },
-    // 25 Dispersion
+    // 25 Dispersion, hexagram 59
     {
         "Dispersion. Things go well. The king comes before the altar of his temple.\r\n"
         "A long crossing over wide water is favored now.\r\n"
@@ -306,7 +308,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "They gave what they revered a home that everyone could visit.\r\n"
         "Build something that others can come back to."
     },
-    // 26 Conflict
+    // 26 Conflict, hexagram 6
     {
         "Conflict. You are sincere, yet you find your way blocked.\r\n"
         "Stay alert and careful, and watch your own temper as well.\r\n"
@@ -319,7 +321,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "In every undertaking, think hard about how it begins.\r\n"
         "A clear word at the start saves a great deal of trouble later."
     },
-    // 27 Waiting
+    // 27 Waiting, hexagram 5
     {
         "Waiting. Sincerity brings light and success, even in a time of delay.\r\n"
         "Holding firm to what is right brings good fortune.\r\n"
@@ -330,7 +332,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Good cheer is no waste of time while you wait.\r\n"
         "Keep your strength and your spirits up for what comes next."
     },
-    // 28 Fellowship with Men
+    // 28 Fellowship with Men, hexagram 13
     {
         "Fellowship with Men. People join together out in the open country, and it goes well.\r\n"
         "Even a great crossing can be made in such company.\r\n"
@@ -341,7 +343,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Tell things apart with care, and give each its right name.\r\n"
         "Fellowship works best when each member is seen for who they are."
     },
-    // 29 Possession in Great Measure
+    // 29 Possession in Great Measure, hexagram 14
     {
         "Possession in Great Measure. All goes supremely well.\r\n"
         "Much has come into your hands; hold it modestly and use it well.",
@@ -350,7 +352,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "In that way you follow the kindly will of heaven.\r\n"
         "Abundance is a task as much as it is a gift; treat it that way."
     },
-    // 30 The Caldron
+    // 30 The Caldron, hexagram 50
     {
         "The Caldron. Very good fortune, and success in what you undertake.\r\n"
         "What the caldron cooks honors the spirits and feeds the worthy; give your best to both.",
@@ -359,7 +361,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Hold firm to what life has asked of you until it takes solid shape.\r\n"
         "A caldron is only useful when it stands level."
     },
-    // 31 Splitting Apart
+    // 31 Splitting Apart, hexagram 23
     {
         "Splitting Apart. Going anywhere now would not help you.\r\n"
         "Keep your head down, spend little, and save your strength for better days.",
@@ -368,7 +370,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Make the ground under your house thick and firm.\r\n"
         "A household stands only as steady as the people who hold it up."
     },
-    // 32 Coming to Meet
+    // 32 Coming to Meet, hexagram 44
     {
         "Coming to Meet. A powerful stranger appears, and this is no match to marry.\r\n"
         "Do not tie yourself to any force you have only just met and cannot yet measure.",
@@ -377,7 +379,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "What you decide should reach everyone it concerns.\r\n"
         "Say it plainly, and say it to everyone, not only to those close to you."
     },
-    // 33 The Taming Power of the Small
+    // 33 The Taming Power of the Small, hexagram 9
     {
         "The Taming Power of the Small. Things can go well by gentle means.\r\n"
         "Dense clouds come from our western fields, yet no rain falls.\r\n"
