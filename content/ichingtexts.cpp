@@ -11,12 +11,10 @@ namespace content {
 const std::array<HexagramTexts, 33> kHexagramTexts = {{
     // 1 Gathering Together, hexagram 45
     {
-        "Gathering Together. People come in from every side, and the king visits his ancestral "
-        "temple.\r\n"
+        "Gathering Together. People flock in, and the king visits his ancestral temple.\r\n"
         "It pays to seek out a person of real stature and to hear what they have to say.\r\n"
         "Keep faith with the purpose that brought everyone here, and the meeting will prosper.\r\n"
-        "This calls for a generous offering rather than a token one, and generosity is "
-        "rewarded.\r\n"
+        "Make a generous offering rather than a token one; generosity is rewarded now.\r\n"
         "Plans made together now have good prospects, and it is wise to set them in motion.\r\n"
         "Bring your own share openly, and you will find your place among the others.",
         "Here the lake rests upon the earth, and the figure stands for people coming together.\r\n"
@@ -39,8 +37,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
     },
     // 3 Enthusiasm, hexagram 16
     {
-        "Enthusiasm. This is a good moment to put helpers in charge and to set your people on the "
-        "march.\r\n"
+        "Enthusiasm. It is a good moment to put helpers in charge and set your people marching.\r\n"
         "A glad and willing mood carries everyone along, so give it something worthwhile to do.",
         "Out of the earth comes thunder, loud and full of vigor.\r\n"
         "The kings of old answered such power with music of their own making.\r\n"
@@ -110,8 +107,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Stay near the ground, and things will go very well for you.\r\n"
         "Let your plans be modest and your care exact.\r\n"
         "A string of small, faithful steps takes you further now than one bold leap.",
-        "Thunder sounds from the mountaintop, and the figure asks a little extra in small "
-        "things.\r\n"
+        "Thunder sounds from the mountaintop; in small things, this figure asks a little extra.\r\n"
         "In how you behave, go a little further toward courtesy than the occasion asks.\r\n"
         "In mourning, let sorrow count for more than ceremony.\r\n"
         "In spending, choose thrift over display, even when you could afford more.\r\n"
@@ -142,8 +138,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
     },
     // 11 Work on What Has Been Spoiled, hexagram 18
     {
-        "Work on What Has Been Spoiled. What went wrong can be mended, and the mending can go very "
-        "well.\r\n"
+        "Work on What Has Been Spoiled. What went wrong can be mended, and mended very well.\r\n"
         "It is a good time to attempt something large, even a crossing of wide water.\r\n"
         "Set aside three days before the fresh start and three days after it.\r\n"
         "Hurry neither the beginning nor what follows it.\r\n"
@@ -155,9 +150,8 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
     },
     // 12 Inner Truth, hexagram 61
     {
-        "Inner Truth. Trust that reaches even the pig in its sty and the fish in the stream brings "
-        "good fortune.\r\n"
-        "With sincerity like that, even crossing a great river goes well.\r\n"
+        "Inner Truth. Let good faith reach even the pig in its sty and the fish in the stream.\r\n"
+        "Such sincerity is rewarded, and with it even a great river can be crossed.\r\n"
         "Keep faith steadily; it is worth holding to, come what may.\r\n"
         "People sense honesty long before they can put a name to it.",
         "Wind moves over the lake; let this picture remind you to be gentle as well as fair.\r\n"
@@ -166,8 +160,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
     },
     // 13 Preponderance of the Great, hexagram 28
     {
-        "Preponderance of the Great. Too much weight presses down on the ridgepole, and it "
-        "sags.\r\n"
+        "Preponderance of the Great. Too much weight rests on the ridgepole, and it sags.\r\n"
         "Move while you still can; a clear destination helps.\r\n"
         "Success is possible if you act before the roof gives way.\r\n"
         "Lighten the load where you can instead of waiting for the crack.",
@@ -202,8 +195,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
         "Shock. Success is possible. The thunder comes, and people start in fright.\r\n"
         "Soon afterward they are laughing and talking again.\r\n"
         "The crash startles everyone for a hundred miles around.\r\n"
-        "Yet the one leading the rite keeps hold of the ladle and does not spill the sacred "
-        "wine.\r\n"
+        "Yet the leader of the rite holds on to the ladle and spills none of the sacred wine.\r\n"
         "Keep your hands steady when the world shakes.",
         "Thunder rolls, and then it rolls again, one crash after another.\r\n"
         "Let the fear you feel do you some good instead of harm.\r\n"
@@ -214,8 +206,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
     {
         "Following. Great success, and holding to what is right keeps you free of blame.\r\n"
         "Go along with the way things are moving, but do not let go of your principles.",
-        "Thunder is hidden in the lake, and the figure speaks of going along with the time of "
-        "day.\r\n"
+        "Thunder is hidden in the lake; this figure is about going along with the time of day.\r\n"
         "When evening comes, go indoors and let the work of the day be done.\r\n"
         "Eat, rest and leave whatever is unfinished for the morning.\r\n"
         "Keeping time with the hours of the day is a kind of following too."
@@ -276,8 +267,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
     },
     // 23 Difficulty at the Beginning, hexagram 3
     {
-        "Difficulty at the Beginning. Great success can come to those who keep to what is "
-        "right.\r\n"
+        "Difficulty at the Beginning. Great success comes to those who keep to what is right.\r\n"
         "Do not set out on any venture yet, however eager you feel.\r\n"
         "It is wise to appoint helpers and to give them a share of the work.\r\n"
         "Every start is rough; patient hands smooth it out.",
@@ -355,7 +345,7 @@ const std::array<HexagramTexts, 33> kHexagramTexts = {{
     // 30 The Caldron, hexagram 50
     {
         "The Caldron. Very good fortune, and success in what you undertake.\r\n"
-        "What the caldron cooks honors the spirits and feeds the worthy; give your best to both.",
+        "What the caldron cooks honors the spirits and feeds the worthy; give both your best.",
         "Fire burns above wood, and the caldron stands over them both.\r\n"
         "Stand squarely in the place that is yours, and fill it well.\r\n"
         "Hold firm to what life has asked of you until it takes solid shape.\r\n"
