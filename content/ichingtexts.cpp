@@ -1,380 +1,383 @@
 // Judgement and image texts of the hexagrams used by the readings.
-// Each text is written for this program; lines are joined by CR LF.
+// Each text is written for this program from the hexagram's name, its old
+// judgement and its image; lines are joined by CR LF.
+// Each entry's comment gives its picture position first, then the hexagram's
+// number in the classical order of the sixty-four.
 
 #include "ichingtexts.h"
 
 namespace content {
 
 const std::array<HexagramTexts, 33> kHexagramTexts = {{
-    // 1 Gathering Together
+    // 1 Gathering Together, hexagram 45
     {
-        "Gathering Together. People assemble around a leader and a purpose they share.\r\n"
-        "A crowd needs a center worthy of it to hold it together, or it soon scatters again.\r\n"
-        "Respect whatever binds the group, as rulers long ago revered their forebears.\r\n"
-        "Look for someone able to lead, and keep the meeting honest and open.\r\n"
-        "Give freely now, and the gift will come back to you as good fortune.\r\n"
-        "A plan pursued jointly, with a clear aim, has every chance of success.",
-        "A lake sits on the land, and water from all around collects in it.\r\n"
-        "Where so much water pools, a flood can burst out with no warning at all.\r\n"
-        "When many people gather, keep your gear mended and your safeguards ready.\r\n"
-        "Then a sudden turn of events finds you prepared instead of caught off guard."
+        "Gathering Together. People flock in, and the king visits his ancestral temple.\r\n"
+        "It pays to seek out a person of real stature and to hear what they have to say.\r\n"
+        "Keep faith with the purpose that brought everyone here, and the meeting will prosper.\r\n"
+        "Make a generous offering rather than a token one; generosity is rewarded now.\r\n"
+        "Plans made together now have good prospects, and it is wise to set them in motion.\r\n"
+        "Bring your own share openly, and you will find your place among the others.",
+        "Here the lake rests upon the earth, and the figure stands for people coming together.\r\n"
+        "Wherever many meet, something nobody expected can happen as well.\r\n"
+        "So see to your tools and your defenses while the day is still calm.\r\n"
+        "A little watchfulness keeps a happy crowd from turning into a frightened one."
     },
-    // 2 Approach
+    // 2 Approach, hexagram 19
     {
-        "Approach. Things are on the rise, and strength is coming closer by the day.\r\n"
-        "Hold to a steady, honest course and this can turn out very well indeed.\r\n"
-        "Make good use of the season, since every spring leads on toward autumn.\r\n"
-        "In the eighth month the tide will turn, so act while conditions are kind.",
-        "The earth rises above the lake, a bank of high ground at the water's edge.\r\n"
-        "From the shore, the land leans over the water and comes close to it.\r\n"
-        "Come close to others in the same way, with a care that does not run out.\r\n"
-        "Let your willingness to teach be as deep and patient as the lake.\r\n"
-        "Let your acceptance be as broad as the earth, which turns no one away.\r\n"
-        "Stand by the people who rely on you, and shelter them without counting the cost."
+        "Approach. Something greater is drawing near, and the start could hardly be better.\r\n"
+        "Things go well for those who keep to what is right while the good spell lasts.\r\n"
+        "Use this favorable stretch wisely, and do not count on it going on forever.\r\n"
+        "Toward the eighth month the luck turns, and whoever has grown careless will feel it.",
+        "Earth lies over the lake, the higher ground keeping the water in view.\r\n"
+        "Keep the same kind of watch over the people who depend on you.\r\n"
+        "Never tire of teaching them, and never stop thinking about what they need.\r\n"
+        "Welcome everyone, and protect them without setting a limit to your care.\r\n"
+        "Patience given to others is not wasted; sooner or later it comes back to you as trust.\r\n"
+        "Lead by being near at hand, not by sending orders from a distance."
     },
-    // 3 Enthusiasm
+    // 3 Enthusiasm, hexagram 16
     {
-        "Enthusiasm. When eagerness is shared, people move easily and much becomes possible.\r\n"
-        "Now is the moment to enlist helpers and to get your forces, or your plans, moving.",
-        "Thunder bursts up from the ground, and its rumble travels across the land.\r\n"
-        "After the long hush of winter, the first storm stirs every living thing awake.\r\n"
-        "Tension held in for months breaks loose, and with it come relief and gladness.\r\n"
-        "Long ago, rulers answered such moments with music that celebrated worthy deeds.\r\n"
-        "They played it with solemn devotion before the highest power.\r\n"
-        "And they played it in memory of those who came before them.\r\n"
-        "Feeling that is honestly expressed has this power to bring people together."
+        "Enthusiasm. It is a good moment to put helpers in charge and set your people marching.\r\n"
+        "A glad and willing mood carries everyone along, so give it something worthwhile to do.",
+        "Out of the earth comes thunder, loud and full of vigor.\r\n"
+        "The kings of old answered such power with music of their own making.\r\n"
+        "They composed it to honor the men and women whose deeds deserved praise.\r\n"
+        "They performed it in full splendor as an offering to the highest god.\r\n"
+        "And they let their ancestors share in the celebration.\r\n"
+        "A song can move a whole people in a way that commands never will.\r\n"
+        "Find what truly stirs you, and let it lift the people around you as well."
     },
-    // 4 Return
+    // 4 Return, hexagram 24
     {
-        "Return. After a time of decline, the light comes back and things begin to improve.\r\n"
-        "The change is natural, not forced, and your comings and goings meet no harm.\r\n"
-        "Friends gather again, and nothing about their arrival is amiss.\r\n"
-        "The path runs out and back, and on the seventh day it turns for home.\r\n"
-        "Renewal keeps its own rhythm and cannot be rushed.\r\n"
-        "Now it helps to have a place to head for.",
-        "Thunder sleeps deep inside the earth as the year reaches its turning point.\r\n"
-        "The new energy is barely awake, and it should be left undisturbed.\r\n"
-        "In ancient times the frontier gates were shut at midwinter.\r\n"
-        "Traders and travelers stayed at home, and the roads lay empty.\r\n"
-        "Even the ruler stayed in his palace rather than inspect his lands.\r\n"
-        "Anything newly begun is delicate and needs rest to gain strength.\r\n"
-        "Give a fresh start quiet and patience, and let it grow at its own pace."
+        "Return. Success, for what went away is finding its way back.\r\n"
+        "You go out and come home again, and no illness or harm touches you.\r\n"
+        "Friends arrive, and there is nothing wrong in their coming.\r\n"
+        "The road bends back on itself, and after seven days you are where you started.\r\n"
+        "It is good to have somewhere you mean to go, and to set out for it.\r\n"
+        "If you have strayed from what is good for you, turn back early and without fuss.",
+        "Thunder lies within the earth, stirring where no eye can see it yet.\r\n"
+        "On the day the year turned, the old kings had the border passes shut.\r\n"
+        "Merchants and travelers stayed where they were, and no one took to the road.\r\n"
+        "The ruler himself made no journey to look over his provinces.\r\n"
+        "For that one day the whole country kept still and let the year turn.\r\n"
+        "Some turning points in a life call for quiet more than for action.\r\n"
+        "Mark your own with a pause before you set out on the next stretch of the way."
     },
-    // 5 Modesty
+    // 5 Modesty, hexagram 15
     {
-        "Modesty. Those who ask for no more than their due find that things go well for them.\r\n"
-        "Finish what you begin, and let the work speak for itself without boasting.",
-        "A mountain lies hidden inside the earth, lofty yet out of sight beneath the plain.\r\n"
-        "Its height serves to fill and raise the low country that surrounds it.\r\n"
-        "Cut back wherever there is excess, and make good wherever there is want.\r\n"
-        "Measure fairly, so that each person and each thing receives what is fitting.\r\n"
-        "Such evenhandedness brings balance to whatever is in your care."
+        "Modesty. Success: the noble person sees things through to a good end.\r\n"
+        "Claim less than you are owed, and let the finished work do the talking for you.",
+        "Inside the earth there is a mountain, its whole height tucked out of view.\r\n"
+        "Take from wherever there is more of something than anyone needs.\r\n"
+        "Add it wherever there is too little, so that nobody goes short.\r\n"
+        "Weigh each thing honestly before you decide who gets what.\r\n"
+        "Share in a way that leaves every portion fair and even."
     },
-    // 6 Contemplation
+    // 6 Contemplation, hexagram 20
     {
-        "Contemplation. Be wholly present, like one ready for a sacred rite not yet begun.\r\n"
-        "Others notice a calm and sincere mind, and their confidence in you grows.\r\n"
-        "Lead by example rather than pressure, and people will gladly go along.",
-        "Wind sweeps across the land and finds its way into every hollow.\r\n"
-        "Whatever stands on the ground feels it go by.\r\n"
-        "Rulers of long ago made journeys to see every part of their realm.\r\n"
-        "They watched how ordinary people lived, and only then offered guidance.\r\n"
-        "Look carefully before you advise, and your advice will fit those who hear it."
+        "Contemplation. The hands are washed, and the offering has not yet been brought.\r\n"
+        "In that still moment before the rite, everyone looks on with trust and respect.\r\n"
+        "Be that sincere yourself, and those who watch you will come to believe in you.",
+        "Wind travels over the earth, passing across every field and village.\r\n"
+        "In early times, rulers journeyed through every region of their land.\r\n"
+        "They looked closely at how the people lived and how they worked.\r\n"
+        "Only after that did they decide what to teach them.\r\n"
+        "Look first and advise second, and your advice will suit the ones who hear it."
     },
-    // 7 Decrease
+    // 7 Decrease, hexagram 41
     {
-        "Decrease. Letting something go, if it is done honestly, leads to great good fortune.\r\n"
-        "Nothing about it is wrong, and you can hold steadily to this course.\r\n"
-        "Any task you begin in this frame of mind can prosper.\r\n"
-        "When resources are thin, a modest gift from the heart is all that is needed.\r\n"
-        "A pair of plain dishes is offering enough for the ceremony.\r\n"
-        "It is the spirit behind the act that counts, not its display.\r\n"
-        "Take from below to build up what is above, and do it without bitterness.",
-        "A lake lies below the mountain, and its water slowly rises off as mist.\r\n"
-        "The lake grows smaller, but the slopes above turn green from what it gives.\r\n"
-        "Likewise, keep your temper in check and rein in your cravings.\r\n"
-        "Giving up some of your baser urges leaves more room for what is best in you."
+        "Decrease. Loss taken in good faith turns out very well and brings no blame.\r\n"
+        "You may hold to this course, and it helps to know where you are heading.\r\n"
+        "What is there to offer the spirits when your means are few?\r\n"
+        "Two plain bowls of food are enough to honor them.\r\n"
+        "It is the honesty of a gift that counts, not its size.\r\n"
+        "Let go of what you can spare, and let it go without resentment.\r\n"
+        "Having less can still mean having enough, if what you keep is what matters.",
+        "Beneath the mountain lies a lake, still and quiet under the heights.\r\n"
+        "Keep your anger in check before it starts speaking for you.\r\n"
+        "Hold your cravings back before they start making your choices.\r\n"
+        "Let go of a little of both, and you lose nothing worth keeping."
     },
-    // 8 Preponderance of the Small
+    // 8 Preponderance of the Small, hexagram 62
     {
-        "Preponderance of the Small. Attention to little things is what brings success now.\r\n"
-        "Stay steady, and keep inside the limits that suit your position.\r\n"
-        "Modest tasks may go ahead; leave large ambitions for another day.\r\n"
-        "Learn from a bird on the wing: for now it is wiser to come down than to climb.\r\n"
-        "Fly too high, and there is nowhere left to land.\r\n"
-        "Staying low, near the ground, leads to great good fortune.\r\n"
-        "This is a season for humility and fine detail, not for sweeping schemes.",
-        "Thunder rumbles over the mountaintop, nearer than usual, but it soon dies away.\r\n"
-        "The storm comes close without unleashing its full strength.\r\n"
-        "In your own behavior, err a little on the side of respect.\r\n"
-        "When mourning, err toward sorrow; when spending, err toward saving.\r\n"
-        "In small matters, give slightly more care than convention requires."
+        "Preponderance of the Small. Things can go well, and it pays to hold steady.\r\n"
+        "Little things may be undertaken now; great ones may not.\r\n"
+        "A bird flies past, and all it leaves behind is the sound of its call.\r\n"
+        "Reaching higher does not suit this time; keeping low does.\r\n"
+        "Stay near the ground, and things will go very well for you.\r\n"
+        "Let your plans be modest and your care exact.\r\n"
+        "A string of small, faithful steps takes you further now than one bold leap.",
+        "Thunder sounds from the mountaintop; in small things, this figure asks a little extra.\r\n"
+        "In how you behave, go a little further toward courtesy than the occasion asks.\r\n"
+        "In mourning, let sorrow count for more than ceremony.\r\n"
+        "In spending, choose thrift over display, even when you could afford more.\r\n"
+        "Small excesses of this kind are the safe ones."
     },
-    // 9 The Corners of the Mouth
+    // 9 The Corners of the Mouth, hexagram 27
     {
-        "The Corners of the Mouth: this figure is about nourishment of body and mind.\r\n"
-        "Being consistent in what you take in brings good fortune.\r\n"
-        "Notice whom a person feeds and what they reach for to feed themselves.\r\n"
-        "That tells you much about who they are.\r\n"
-        "Be careful what you cultivate, in yourself and in those who rely on you.",
-        "Thunder stirs beneath the mountain, like a lower jaw moving under a fixed upper one.\r\n"
-        "Above, the mountain is unmoving; below, the thunder is restless.\r\n"
-        "Mind what comes out of your mouth, and choose your words with care.\r\n"
-        "Mind what goes into it too, and keep your eating and drinking in measure."
+        "The Corners of the Mouth. Holding to what is right brings good fortune.\r\n"
+        "This figure is about feeding, of the body and of the mind alike.\r\n"
+        "Look closely at how things get their nourishment.\r\n"
+        "Then look at what you go searching for to fill your own mouth.\r\n"
+        "Choose the food, the company and the ideas that truly sustain you.",
+        "Thunder stirs beneath the mountain; the advice of this figure begins with your mouth.\r\n"
+        "Guard the words that leave it, for they are hard to call back once spoken.\r\n"
+        "Keep measure with the food and drink that go into it.\r\n"
+        "A mouth is a door that swings both ways, so keep an eye on it in both directions."
     },
-    // 10 Development
+    // 10 Development, hexagram 53
     {
-        "Development. Progress comes slowly, stage by stage, like a traditional wedding.\r\n"
-        "Each step of the old custom is honored in turn, and none is left out.\r\n"
-        "Advancing gradually in this way leads to good fortune.\r\n"
-        "Patience and constancy will serve you well.",
-        "A tree grows on a mountainside, gaining height slowly, year by year.\r\n"
-        "Its roots hold fast, and in time it can be seen from far across the land.\r\n"
-        "Let your own good character grow just as quietly and steadily.\r\n"
-        "An example lived patiently does more to better a community's ways than any decree."
+        "Development. A young woman marries and goes to her husband's home, and all goes well.\r\n"
+        "Keep to your course steadily, and the steadiness itself will be rewarded.\r\n"
+        "Take your steps one at a time, and do not try to skip ahead.\r\n"
+        "What grows gradually has time to grow strong.",
+        "On the mountain stands a tree that adds a little to its height each year.\r\n"
+        "Make good character your dwelling place, and stay there.\r\n"
+        "Live it day after day, without making a show of it.\r\n"
+        "When one household lives well, its neighbors' habits slowly change for the better."
     },
-    // 11 Work on What Has Been Spoiled
+    // 11 Work on What Has Been Spoiled, hexagram 18
     {
-        "Work on What Has Been Spoiled. What has fallen into ruin can be put right, and well.\r\n"
-        "This is the moment to take on a hard task, even one that carries real risk.\r\n"
-        "Before you begin, spend three days working out how the damage came about.\r\n"
-        "Once you have begun, spend three days making sure the new order holds.\r\n"
-        "Thinking things through at both ends stops the old mistake from creeping back.",
-        "Wind is trapped low under the mountain, and the plants there wither.\r\n"
-        "Air that has gone stale must be stirred before anything can thrive again.\r\n"
-        "Wake those around you from their torpor and renew their courage.\r\n"
-        "Help them build up the inner strength that keeps a community sound."
+        "Work on What Has Been Spoiled. What went wrong can be mended, and mended very well.\r\n"
+        "It is a good time to attempt something large, even a crossing of wide water.\r\n"
+        "Set aside three days before the fresh start and three days after it.\r\n"
+        "Hurry neither the beginning nor what follows it.\r\n"
+        "Roll up your sleeves: a spoiled thing does not put itself right.",
+        "Wind blows beneath the mountain, and this figure is about setting things moving again.\r\n"
+        "Shake people awake when they have settled into bad ways.\r\n"
+        "Then help their better qualities to grow, patiently and without scolding.\r\n"
+        "Stirring up and building up belong together; one without the other is not enough."
     },
-    // 12 Inner Truth
+    // 12 Inner Truth, hexagram 61
     {
-        "Inner Truth. Honesty strong enough to move even pigs and fish leads to good fortune.\r\n"
-        "When you are wholly sincere, even those hardest to reach will answer.\r\n"
-        "A great venture, even a dangerous journey, can succeed in this spirit.\r\n"
-        "Steady honesty keeps that inner power alive.",
-        "Wind passes over the lake, and the water's surface ripples in answer.\r\n"
-        "Hear out every side of a dispute with an open and patient mind.\r\n"
-        "Hold back the harshest verdict until you truly understand what happened."
+        "Inner Truth. Let good faith reach even the pig in its sty and the fish in the stream.\r\n"
+        "Such sincerity is rewarded, and with it even a great river can be crossed.\r\n"
+        "Keep faith steadily; it is worth holding to, come what may.\r\n"
+        "People sense honesty long before they can put a name to it.",
+        "Wind moves over the lake; let this picture remind you to be gentle as well as fair.\r\n"
+        "When you must judge others, take your time and hear the matter from every side.\r\n"
+        "Be slow to pass the harshest sentence; mercy leaves room to put a mistake right."
     },
-    // 13 Preponderance of the Great
+    // 13 Preponderance of the Great, hexagram 28
     {
-        "Preponderance of the Great. The roof beam bends under more weight than it can bear.\r\n"
-        "Its middle is heavy and strong, its ends are weak, and the whole house is at risk.\r\n"
-        "Do not stand still: find a way out, and move gently and with good sense.\r\n"
-        "Handled with care, even an emergency like this can turn out well.",
-        "The lake has risen over the treetops, and the woods stand under water.\r\n"
-        "This is an extraordinary time, and the usual order is upended.\r\n"
-        "Should you find yourself alone, there is no need to be afraid.\r\n"
-        "If you have to step back from public life, do so without losing heart.\r\n"
-        "Keep to what you know is right, even if no one else sees it.\r\n"
-        "Like trees beneath a flood, hold on by your roots until the waters fall."
+        "Preponderance of the Great. Too much weight rests on the ridgepole, and it sags.\r\n"
+        "Move while you still can; a clear destination helps.\r\n"
+        "Success is possible if you act before the roof gives way.\r\n"
+        "Lighten the load where you can instead of waiting for the crack.",
+        "The lake has risen until it covers the wood, and nothing is as it usually is.\r\n"
+        "Times like these ask more courage of you than ordinary ones do.\r\n"
+        "If you have to stand alone, stand without fear.\r\n"
+        "If you have to step back from the world, step back without gloom.\r\n"
+        "Your worth does not depend on a crowd agreeing with you.\r\n"
+        "Quiet confidence will carry you until ordinary days return."
     },
-    // 14 Increase
+    // 14 Increase, hexagram 42
     {
-        "Increase. A season of gain, when those on top share generously with those beneath.\r\n"
-        "This is a good time to start something and to set off with a clear aim.\r\n"
-        "While the gain lasts, even a bold, risky venture should go well.",
-        "Wind and thunder feed each other, and each grows stronger because of the other.\r\n"
-        "When you notice something admirable in another person, learn from it.\r\n"
-        "When you catch yourself in a fault, drop the habit at once.\r\n"
-        "Improvement of this kind adds up, a little more each day."
+        "Increase. Gain is on the way, and it favors having a goal and going after it.\r\n"
+        "Now even a great river can be crossed, so do not shrink from a bold step.\r\n"
+        "Pass on part of what comes to you, and the gain will keep growing.",
+        "Wind and thunder come together in this figure of growth and gain.\r\n"
+        "When you see something good in someone else, move toward it.\r\n"
+        "When you find a fault in yourself, change it.\r\n"
+        "Each small correction adds to who you are, and that gain is yours to keep."
     },
-    // 15 Duration
+    // 15 Duration, hexagram 32
     {
-        "Duration. What endures is not stiff; it renews itself without losing its course.\r\n"
-        "This leads to success and leaves nothing to regret; constancy pays.\r\n"
-        "Having a destination helps, and so does continuing on toward it.",
-        "Thunder and wind travel together, ever in motion, yet always partners.\r\n"
-        "Be like them: keep to the path you have chosen and hold your aim fixed.\r\n"
-        "Your way can stay steady even while everything around you shifts."
+        "Duration. Success without blame, and steadiness is rewarded.\r\n"
+        "Keep a goal in front of you and keep walking toward it.\r\n"
+        "Good things last when they are tended day after day.",
+        "Thunder above and wind below make up the figure of what lasts.\r\n"
+        "Take your stand and keep it, whatever the day brings.\r\n"
+        "Let the weather change around you while your direction stays the same."
     },
-    // 16 Shock
+    // 16 Shock, hexagram 51
     {
-        "Shock. A sudden upheaval leads to success for those who face it well.\r\n"
-        "The thunderclap brings a moment of alarm, and afterward laughter and relief.\r\n"
-        "Its boom startles people across a hundred miles of country.\r\n"
-        "Yet whoever stays calm keeps hold of the sacred vessel and does not spill a drop.\r\n"
-        "Composure of this kind turns the fright into a lesson and a source of strength.",
-        "Thunder follows thunder, and the storm rolls on and on.\r\n"
-        "Each new crash shakes everything within its reach.\r\n"
-        "Let the awe it stirs in you become a reason to put your affairs straight.\r\n"
-        "Look honestly into your own heart and mend whatever you find amiss there."
+        "Shock. Success is possible. The thunder comes, and people start in fright.\r\n"
+        "Soon afterward they are laughing and talking again.\r\n"
+        "The crash startles everyone for a hundred miles around.\r\n"
+        "Yet the leader of the rite holds on to the ladle and spills none of the sacred wine.\r\n"
+        "Keep your hands steady when the world shakes.",
+        "Thunder rolls, and then it rolls again, one crash after another.\r\n"
+        "Let the fear you feel do you some good instead of harm.\r\n"
+        "Put your life in order while you are still shaken.\r\n"
+        "Look into yourself honestly, and correct what you find there."
     },
-    // 17 Following
+    // 17 Following, hexagram 17
     {
-        "Following. To be followed, first learn to follow and to move with the times.\r\n"
-        "Stay steady and honest, and great success can come with nothing to regret.",
-        "Thunder lies down in the depths of the lake, like the hush of an autumn evening.\r\n"
-        "Its busy season over, the thunder withdraws and sleeps.\r\n"
-        "When darkness falls, come home too and let the day end.\r\n"
-        "Give yourself time to rest, and let your strength come back."
+        "Following. Great success, and holding to what is right keeps you free of blame.\r\n"
+        "Go along with the way things are moving, but do not let go of your principles.",
+        "Thunder is hidden in the lake; this figure is about going along with the time of day.\r\n"
+        "When evening comes, go indoors and let the work of the day be done.\r\n"
+        "Eat, rest and leave whatever is unfinished for the morning.\r\n"
+        "Keeping time with the hours of the day is a kind of following too."
     },
-    // 18 The Joyous
+    // 18 The Joyous, hexagram 58
     {
-        "The Joyous. Real joy, grounded in a steady heart, leads to success.\r\n"
-        "Keep your balance, so that gladness does not slide into mere indulgence.",
-        "Two lakes are joined and keep each other filled, so neither runs dry.\r\n"
-        "Because their waters mingle, both stay fresh and clear.\r\n"
-        "Seek out good company for conversation and for learning side by side.\r\n"
-        "Knowledge that is shared keeps the mind quick and the heart light."
+        "The Joyous. Success, and it pays to stay true.\r\n"
+        "Gladness that rests on honesty outlasts gladness that rests on flattery.",
+        "Lake lies beside lake, and gladness is the mood of this figure.\r\n"
+        "Meet with friends to talk things over and to practice what you learn.\r\n"
+        "Study goes better in good company, and so does almost everything else.\r\n"
+        "Laughter and learning belong at the same table."
     },
-    // 19 Before Completion
+    // 19 Before Completion, hexagram 64
     {
-        "Before Completion. Success is within reach, but the work is not done yet.\r\n"
-        "A young fox is almost across the river when it lets its tail drag in the water.\r\n"
-        "Rushing the final step like that spoils everything.\r\n"
-        "Stay careful right to the end, as if walking over thin ice.",
-        "Fire sits above water, and neither is where it naturally belongs.\r\n"
-        "Flames climb and water falls, so the gap between them keeps widening.\r\n"
-        "Take care to tell things apart and to understand each for what it is.\r\n"
-        "Then put every piece where it fits best.\r\n"
-        "Order comes from knowing where things belong."
+        "Before Completion. Success lies ahead, though it has not yet arrived.\r\n"
+        "A little fox has almost crossed the river when it gets its tail wet.\r\n"
+        "Nothing is gained that way, however close the far bank seemed.\r\n"
+        "Keep your care up until you are truly across.",
+        "Fire sits over water, and the crossing is not yet made.\r\n"
+        "Sort things carefully before you act on them.\r\n"
+        "Learn to tell apart the things that only look alike.\r\n"
+        "Then give each thing the place where it belongs.\r\n"
+        "Careful order now makes the crossing possible later."
     },
-    // 20 After Completion
+    // 20 After Completion, hexagram 63
     {
-        "After Completion. The crossing is over, and everything has found its proper place.\r\n"
-        "Small matters still go well, and steadiness serves you.\r\n"
-        "Things begin well, yet confusion can set in later on.\r\n"
-        "When all seems settled, stay alert: decline starts in comfort.",
-        "Water is over fire, like a kettle coming to the boil above the flame.\r\n"
-        "The two are balanced, but if the water boils over, it drowns the fire.\r\n"
-        "And if the heat is too fierce, the water boils away.\r\n"
-        "Think about what could go wrong while things are still going right.\r\n"
-        "Prepare early, so that trouble finds you ready for it."
+        "After Completion. There is success in small things, and steadiness helps.\r\n"
+        "At the start there is good fortune, while things are fresh and everyone takes care.\r\n"
+        "At the close there is disorder, once attention slips and habits grow lazy.\r\n"
+        "A finished job still needs looking after, or it will not stay finished.",
+        "Water stands above fire, and everything seems to be where it should be.\r\n"
+        "That is exactly the moment to think about what might go wrong.\r\n"
+        "Picture the trouble ahead of time, and make provision against it.\r\n"
+        "Calm days are the best days for careful thought.\r\n"
+        "Trouble is far easier to head off before it comes than to mend afterward."
     },
-    // 21 Opposition
+    // 21 Opposition, hexagram 38
     {
-        "Opposition. Even when people are at odds, small matters can still turn out well.",
-        "Fire leaps upward and the lake sinks downward, each moving its own way.\r\n"
-        "They never blend, yet both are part of a single world.\r\n"
-        "Take part fully in the life of any group without giving up who you are.\r\n"
-        "You can agree on what matters and still be different in everything else."
+        "Opposition. People pull in different directions, yet small undertakings still go well.",
+        "Fire on top and a lake underneath: two very different things share one figure.\r\n"
+        "Join with others wherever you agree, and work with them gladly.\r\n"
+        "Remain yourself wherever you differ, without making a quarrel of it.\r\n"
+        "Belonging and being different need not cancel each other."
     },
-    // 22 The Well
+    // 22 The Well, hexagram 48
     {
-        "The Well. Villages are built, abandoned and rebuilt elsewhere, but the well stays put.\r\n"
-        "Draw from it as much as you like; the water never runs lower or higher.\r\n"
-        "All who come by may drink from it, and none is refused.\r\n"
-        "People are like that well: deep down, the same spring feeds every generation.\r\n"
-        "Yet the water is useless if the rope falls short of it.\r\n"
-        "And if the pail cracks on the way up, the whole effort comes to nothing.\r\n"
-        "Reach down to the source, and look after the tools that bring it up.",
-        "Water climbs through the wood, the way a plant lifts sap up from the soil.\r\n"
-        "Support the people around you in their daily labor and keep their spirits up.\r\n"
-        "Show them that they thrive by aiding each other, like the parts of one plant."
+        "The Well. A town may move to a new site, but the well stays where it is.\r\n"
+        "It loses nothing and gains nothing; it neither runs dry nor spills over.\r\n"
+        "Travelers arrive and leave again, and every one of them draws from it.\r\n"
+        "If the rope comes up just short of the water, nothing is drawn.\r\n"
+        "If the jug breaks on the way up, that is misfortune.\r\n"
+        "What everyone needs often lies deep, so take pains to reach it.\r\n"
+        "Look after the rope and the jug as carefully as the well itself.",
+        "Water rests above wood, and this figure is about what keeps a community alive.\r\n"
+        "Cheer people on in their daily work, and thank them for it.\r\n"
+        "Urge them on to aid each other, since no one draws water alone."
     },
-    // 23 Difficulty at the Beginning
+    // 23 Difficulty at the Beginning, hexagram 3
     {
-        "Difficulty at the Beginning. Something new is struggling to be born amid confusion.\r\n"
-        "Whoever holds steady through the struggle can achieve a great deal.\r\n"
-        "Do not hurry to launch any venture yet.\r\n"
-        "Look for allies instead, and give responsibility to people you trust.",
-        "Clouds and thunder crowd the sky, but the storm has not broken yet.\r\n"
-        "All is in motion, and nothing has settled into a clear shape.\r\n"
-        "Now is the time to sort the chaos into a pattern.\r\n"
-        "Separate the tangled threads and set them straight, as a weaver readies a loom."
+        "Difficulty at the Beginning. Great success comes to those who keep to what is right.\r\n"
+        "Do not set out on any venture yet, however eager you feel.\r\n"
+        "It is wise to appoint helpers and to give them a share of the work.\r\n"
+        "Every start is rough; patient hands smooth it out.",
+        "Clouds and thunder fill the sky together at the start of things.\r\n"
+        "Take this as your cue to bring order where there is none.\r\n"
+        "Work out the overall plan first, and fit in the details afterward.\r\n"
+        "Decide what goes where, and the confusion begins to clear."
     },
-    // 24 Obstruction
+    // 24 Obstruction, hexagram 39
     {
-        "Obstruction. Danger blocks the road ahead, and pushing through by force will fail.\r\n"
-        "Head southwest, toward the open plains, rather than northeast into the mountains.\r\n"
-        "Ask for help from someone who is both wise and capable.\r\n"
-        "Holding steady leads to good fortune.",
-        "Water is caught high on the mountain, held back by rock so it cannot run down.\r\n"
-        "With its way barred, it pools and waits until it finds an outlet.\r\n"
-        "When you are blocked, look first at yourself and at how you have acted.\r\n"
-        "Use the hindrance to grow in character, and it will have taught you something."
+        "Obstruction. The southwest is favorable, the northeast is not.\r\n"
+        "Seek out a person of real wisdom and strength.\r\n"
+        "Keeping to what is right brings good fortune.\r\n"
+        "When the way is hard, do not force it; ask for help instead.",
+        "Water lies on top of the mountain, and the way ahead is hard going.\r\n"
+        "When something blocks you, turn around and look at yourself.\r\n"
+        "Ask what in you could be better, and work on that.\r\n"
+        "The road will open again; be the better traveler when it does."
     },
-    // 25 Dispersion
+    // 25 Dispersion, hexagram 59
     {
-        "Dispersion. Hardness of heart and old divisions dissolve, and things go well.\r\n"
-        "The ruler visits the temple so that the people can come together in shared devotion.\r\n"
-        "A major undertaking, even one that means a long crossing, can now succeed.\r\n"
-        "Keep faith with what is right.",
-        "Wind moves across the water and breaks up the ice that has formed on it.\r\n"
-        "What was stiff and divided starts to flow again.\r\n"
-        "Long ago, rulers honored the divine with offerings and raised sanctuaries.\r\n"
-        "Common rites reunited people who had drifted apart."
+        "Dispersion. Things go well. The king comes before the altar of his temple.\r\n"
+        "A long crossing over wide water is favored now.\r\n"
+        "Stay steady in what is right, even while much around you scatters.\r\n"
+        "What has broken apart can be drawn back toward a shared center.",
+        "Wind blows over the water and spreads across it in every direction.\r\n"
+        "In early times the kings made offerings to the highest god and built temples.\r\n"
+        "They gave what they revered a home that everyone could visit.\r\n"
+        "Build something that others can come back to."
     },
-    // 26 Conflict
+    // 26 Conflict, hexagram 6
     {
-        "Conflict. You mean well and act in good faith, yet you meet resistance.\r\n"
-        "Pausing midway, out of prudence, leads to good fortune.\r\n"
-        "Fighting on to the bitter end leads to misfortune.\r\n"
-        "Take the matter to someone wise and impartial.\r\n"
-        "This is not the moment for a long journey or a big gamble.\r\n"
-        "Stay out of risky ventures until the dispute has been resolved.",
-        "Heaven climbs and water runs down, so the two pull away from each other.\r\n"
-        "Movement in opposite directions is what conflict looks like.\r\n"
-        "Whatever you take on, give the most thought to how it begins.\r\n"
-        "Clear agreements made at the outset head off quarrels later."
+        "Conflict. You are sincere, yet you find your way blocked.\r\n"
+        "Stay alert and careful, and watch your own temper as well.\r\n"
+        "Stopping halfway turns out well; forcing it through to the finish turns out badly.\r\n"
+        "It helps to consult someone of sound judgment.\r\n"
+        "This is no time to cross great waters or to take on anything risky.\r\n"
+        "A quarrel won at any price is usually a quarrel lost.",
+        "Heaven and water travel in opposite directions, each its own way.\r\n"
+        "Their parting is the picture of conflict between people, too.\r\n"
+        "In every undertaking, think hard about how it begins.\r\n"
+        "A clear word at the start saves a great deal of trouble later."
     },
-    // 27 Waiting
+    // 27 Waiting, hexagram 5
     {
-        "Waiting. Honest trust lights up the way ahead and leads to success.\r\n"
-        "Holding steady brings good fortune.\r\n"
-        "When the time is ripe, even a great and risky venture can succeed.\r\n"
-        "Wait calmly and without doubt until the moment to act arrives.",
-        "Clouds are climbing into the sky, and rain is coming.\r\n"
-        "Nothing will make it fall sooner; it arrives when it is ready.\r\n"
-        "Meanwhile, take your meals, enjoy good company and keep your spirits up.\r\n"
-        "Quietly build up your strength while you wait."
+        "Waiting. Sincerity brings light and success, even in a time of delay.\r\n"
+        "Holding firm to what is right brings good fortune.\r\n"
+        "When the moment arrives, even the great river can be crossed.\r\n"
+        "Trust that your hour will come, and be ready when it does.",
+        "Clouds have gone up into the sky, high above where anyone can reach them.\r\n"
+        "Meanwhile, eat and drink, and enjoy the company at your table.\r\n"
+        "Good cheer is no waste of time while you wait.\r\n"
+        "Keep your strength and your spirits up for what comes next."
     },
-    // 28 Fellowship with Men
+    // 28 Fellowship with Men, hexagram 13
     {
-        "Fellowship with Men. People meet in the open country, away from petty interests.\r\n"
-        "Success follows, and even a large and daring venture can be attempted.\r\n"
-        "Real community rests on goals that benefit all, not on a private clique.\r\n"
-        "Steady, upright conduct keeps such a bond strong.",
-        "Heaven and fire share a direction, for flames leap toward the sky.\r\n"
-        "Fire high in the heavens casts its light on everything below.\r\n"
-        "To make a community work, know the different families and groups within it.\r\n"
-        "Draw clear distinctions, so that each part can find its place."
+        "Fellowship with Men. People join together out in the open country, and it goes well.\r\n"
+        "Even a great crossing can be made in such company.\r\n"
+        "It helps the noble person to stay true to the common aim.\r\n"
+        "A bond made in the open, with nothing hidden, holds better than one made in secret.",
+        "Heaven is joined with fire in this figure of people who belong together.\r\n"
+        "Sort people by their families and their kinds.\r\n"
+        "Tell things apart with care, and give each its right name.\r\n"
+        "Fellowship works best when each member is seen for who they are."
     },
-    // 29 Possession in Great Measure
+    // 29 Possession in Great Measure, hexagram 14
     {
-        "Possession in Great Measure. Wealth and influence abound, and success is complete.\r\n"
-        "Hold them with humility and kindness, and plenty becomes a blessing for everyone.",
-        "Fire blazes high in the sky and sheds light on all things.\r\n"
-        "Nothing stays hidden under the noonday sun.\r\n"
-        "Use your good fortune to check what is harmful and to foster what is good.\r\n"
-        "That is how to stay in step with the generous order of the world."
+        "Possession in Great Measure. All goes supremely well.\r\n"
+        "Much has come into your hands; hold it modestly and use it well.",
+        "Fire burns high up in the sky, and its light reaches far.\r\n"
+        "Hold back what is harmful and raise up what is good.\r\n"
+        "In that way you follow the kindly will of heaven.\r\n"
+        "Abundance is a task as much as it is a gift; treat it that way."
     },
-    // 30 The Caldron
+    // 30 The Caldron, hexagram 50
     {
-        "The Caldron. Like the sacred pot that cooked offerings, this time feeds the spirit.\r\n"
-        "Nourish the best in yourself and in others, and great good fortune will follow.",
-        "Fire burns on top of wood, just as flames lick at the base of the caldron.\r\n"
-        "The wood keeps the fire going, and the food in the pot above is cooked.\r\n"
-        "Take up your proper place and fill it with dignity and care.\r\n"
-        "From there you can carry out the task that life has handed you."
+        "The Caldron. Very good fortune, and success in what you undertake.\r\n"
+        "What the caldron cooks honors the spirits and feeds the worthy; give both your best.",
+        "Fire burns above wood, and the caldron stands over them both.\r\n"
+        "Stand squarely in the place that is yours, and fill it well.\r\n"
+        "Hold firm to what life has asked of you until it takes solid shape.\r\n"
+        "A caldron is only useful when it stands level."
     },
-    // 31 Splitting Apart
+    // 31 Splitting Apart, hexagram 23
     {
-        "Splitting Apart. Dark and petty forces are eroding what is strong and upright.\r\n"
-        "Do not set out on anything now; keep quiet and wait for the tide to change.",
-        "The mountain sits on the earth, but the ground beneath it is wearing away.\r\n"
-        "A peak balanced on too narrow a base must one day come down.\r\n"
-        "People at the top keep their footing by caring generously for those who support them.\r\n"
-        "A wide and solid foundation keeps the whole house standing."
+        "Splitting Apart. Going anywhere now would not help you.\r\n"
+        "Keep your head down, spend little, and save your strength for better days.",
+        "The mountain leans its whole weight on the earth and depends on it.\r\n"
+        "Those above keep their place by being generous to those below.\r\n"
+        "Make the ground under your house thick and firm.\r\n"
+        "A household stands only as steady as the people who hold it up."
     },
-    // 32 Coming to Meet
+    // 32 Coming to Meet, hexagram 44
     {
-        "Coming to Meet. Something that looks harmless turns up unexpectedly and gains sway.\r\n"
-        "Do not tie yourself to it or hand power to what may soon outgrow your control.",
-        "Wind blows beneath the sky and touches all it passes over.\r\n"
-        "Nothing on earth is beyond its reach.\r\n"
-        "Like it, a leader's decisions must be announced clearly and carried to every region.\r\n"
-        "Good words need to travel far before they can do their work."
+        "Coming to Meet. A powerful stranger appears, and this is no match to marry.\r\n"
+        "Do not tie yourself to any force you have only just met and cannot yet measure.",
+        "Wind blows everywhere beneath heaven, from one end of the world to the other.\r\n"
+        "So the ruler sends out commands and makes them known in all four directions.\r\n"
+        "What you decide should reach everyone it concerns.\r\n"
+        "Say it plainly, and say it to everyone, not only to those close to you."
     },
-    // 33 The Taming Power of the Small
+    // 33 The Taming Power of the Small, hexagram 9
     {
-        "The Taming Power of the Small. Success can come, but only by gentle means.\r\n"
-        "Heavy clouds roll in from the west, yet so far no rain has fallen.\r\n"
-        "Great deeds must wait; until then, rely on friendly persuasion and small steps.",
-        "Wind races through the sky, high above the earth.\r\n"
-        "For a while it herds the clouds together but cannot yet bring them to rain.\r\n"
-        "Use this pause to polish the way you present yourself to the world.\r\n"
-        "Work on your manners and your skills until a larger opportunity arrives."
+        "The Taming Power of the Small. Things can go well by gentle means.\r\n"
+        "Dense clouds come from our western fields, yet no rain falls.\r\n"
+        "Big deeds must wait; for now, small steps and kind words will do.",
+        "Wind moves across the sky, light and unhurried.\r\n"
+        "Refine your manners and the way you express yourself.\r\n"
+        "Small graces are worth the trouble of cultivating.\r\n"
+        "Polish is no vanity when it makes life easier for others."
     },
 }};
 

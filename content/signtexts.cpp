@@ -19,7 +19,7 @@ const std::array<std::string_view, 12> kRuneText = {
     "spent, strength given and returned, talent that grows by being used. Trust your first "
     "intuition and act on it while it is fresh, and let what you gain move on, for hoarded riches "
     "go stale while shared ones bring lasting fulfillment.\r\n"
-    "In the old lore Fehu belongs to Freyr and Freyja, the twin gods of fertility, who bless the "
+    "In the old lore Fehu belongs to Freyr and Freya, the twin gods of fertility, who bless the "
     "fields, the herds and love itself.",
     // Taurus (Uruz)
     "Uruz carries the name of the aurochs, the great wild ox that roamed the old European forests, "

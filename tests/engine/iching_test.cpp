@@ -85,6 +85,9 @@ TEST(IchingTables, EverySlotHasTheShapeOfItsHexagramsTexts) {
             }
         }
         EXPECT_EQ(slot.Judgement.rfind(shape.name, 0), 0u) << slot.Judgement.substr(0, 40);
+        // Every judgement goes on from the name in the same way: a full stop and a space.
+        EXPECT_EQ(slot.Judgement.substr(std::string_view(shape.name).size(), 2), std::string_view(". "))
+            << slot.Judgement.substr(0, 40);
     }
     EXPECT_EQ(figuresUsed.size(), 33u);
 }
