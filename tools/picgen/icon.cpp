@@ -7,7 +7,7 @@
 // star. Nothing is rendered large and scaled down. Each size has its own
 // layout in whole pixels, so the rune's stave and the branch ends sit exactly
 // on pixel edges and stay sharp; the branches climb one pixel for every two
-// across, which gives clean steps at the small sizes. Below 32 pixels the
+// across, which gives clean steps at the small sizes. Up to 48 pixels the
 // rune, its groove wall and the star are set pixel by pixel, and at 16 the
 // rim as well; only the stone's outline is smoothed there. The largest sizes
 // add a faint grain to the stone.
@@ -149,9 +149,10 @@ const QColor kGoldPale(255, 248, 214);
 const QColor kGoldEdge(122, 72, 10);
 const QColor kGoldDeep(214, 142, 26);
 
-// Below 32 pixels the rune, its groove wall and the star are set pixel by
-// pixel, without smoothing: there is no room for soft edges there.
-bool pixelSet(const IconLayout& l) { return l.size < 32; }
+// Up to 48 pixels the rune, its groove wall and the star are set pixel by
+// pixel, without smoothing: a stroke there is at most five pixels wide, and a
+// half-covered pixel along each of its edges reads as blur.
+bool pixelSet(const IconLayout& l) { return l.size <= 48; }
 
 // A one-pixel rim is set pixel by pixel too: stroked with smoothing along a
 // curve it spreads over two pixels at half strength each and no longer reads
@@ -161,21 +162,32 @@ bool pixelRim(const IconLayout& l) { return l.rim == 1; }
 void drawStar(QPainter& p, const IconLayout& l) {
     if (pixelSet(l)) {
         // A gold cross one pixel wide with a pale heart and dark tips, its
-        // arms as long as the radius allows (five pixels across at 16).
+        // arms as long as the radius allows (five pixels across at 16). From
+        // 22 pixels on, the arms are flanked in deeper gold near the heart,
+        // for a third of their length, so that they taper.
         p.setRenderHint(QPainter::Antialiasing, false);
         const int cx = int(l.star.x());
         const int cy = int(l.star.y());
         const int arm = int(l.starRadius);
+        for (int side : {-1, 1}) {
+            const int flank = arm / 3;
+            p.fillRect(QRect(cx + side, cy - flank, 1, 2 * flank + 1), kGoldDeep);
+            p.fillRect(QRect(cx - flank, cy + side, 2 * flank + 1, 1), kGoldDeep);
+        }
         p.fillRect(QRect(cx, cy - arm, 1, 2 * arm + 1), kGoldEdge);
         p.fillRect(QRect(cx - arm, cy, 2 * arm + 1, 1), kGoldEdge);
         p.fillRect(QRect(cx, cy - arm + 1, 1, 2 * arm - 1), kGold);
         p.fillRect(QRect(cx - arm + 1, cy, 2 * arm - 1, 1), kGold);
-        p.fillRect(QRect(cx, cy, 1, 1), kGoldPale);
-        if (arm >= 3) {
-            // Room for the short points between the arms.
-            for (int dx : {-1, 1})
-                for (int dy : {-1, 1}) p.fillRect(QRect(cx + dx, cy + dy, 1, 1), kGoldDeep);
+        if (arm >= 6) {
+            // Room for a brighter heart and the short points between the arms.
+            for (int dx : {-1, 1}) {
+                for (int dy : {-1, 1}) {
+                    p.fillRect(QRect(cx + dx, cy + dy, 1, 1), kGold);
+                    p.fillRect(QRect(cx + 2 * dx, cy + 2 * dy, 1, 1), kGoldDeep);
+                }
+            }
         }
+        p.fillRect(QRect(cx, cy, 1, 1), kGoldPale);
         return;
     }
     p.setRenderHint(QPainter::Antialiasing, true);
