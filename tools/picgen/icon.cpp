@@ -7,8 +7,13 @@
 // star. Nothing is rendered large and scaled down. Each size has its own
 // layout in whole pixels, so the rune's stave and the branch ends sit exactly
 // on pixel edges and stay sharp; the branches climb one pixel for every two
-// across, which gives clean steps at the small sizes. Only the largest sizes
+// across, which gives clean steps at the small sizes. Up to 48 pixels the
+// rune, its groove wall and the star are set pixel by pixel, and at 16 the
+// rim as well; only the stone's outline is smoothed there. The largest sizes
 // add a faint grain to the stone.
+//
+// Nothing reaches the outermost row or column of pixels: desktops draw icons
+// edge to edge, and a star tip on the edge looks cut off.
 
 #include "noise.h"
 #include "picgen.h"
@@ -49,16 +54,16 @@ struct IconLayout {
 // clang-format off
 const IconLayout kLayouts[] = {
     // size  stone box                 rim  stave  w  top bottom end  up  low  dep wall  star                     r     grain
-    {  16, QRect(0, 1, 14, 15),           1,   4,   2,   3,  14,  11,   7,  11,   2,  0, QPointF(13.5, 2.5),    2.5,  false},
-    {  22, QRect(1, 1, 20, 21),           2,   7,   3,   5,  19,  16,  11,  16,   3,  1, QPointF(18.5, 3.5),    3.5,  false},
-    {  24, QRect(1, 1, 20, 22),           2,   7,   3,   5,  20,  16,  11,  16,   3,  1, QPointF(20.5, 3.5),    3.5,  false},
-    {  32, QRect(1, 3, 27, 29),           2,   8,   4,   7,  27,  22,  16,  22,   4,  1, QPointF(26.5, 5.5),    5.5,  false},
-    {  48, QRect(1, 4, 40, 43),           2,  12,   5,   9,  42,  31,  22,  31,   6,  1, QPointF(40.5, 8.5),    8.0,  false},
-    {  64, QRect(2, 5, 52, 58),           2,  16,   6,  12,  56,  42,  29,  41,   7,  1, QPointF(53.5, 11.5),  10.5,  false},
-    {  96, QRect(2, 8, 79, 87),           3,  25,   8,  18,  84,  63,  42,  60,   9,  2, QPointF(80.5, 16.5),  15.0,  true},
-    { 128, QRect(3, 10, 105, 116),        3,  33,  11,  24, 112,  84,  56,  80,  12,  2, QPointF(106.5, 22.5), 20.0,  true},
-    { 256, QRect(6, 20, 210, 232),        5,  66,  21,  48, 224, 167, 111, 160,  23,  3, QPointF(213, 45),     39.0,  true},
-    { 512, QRect(12, 40, 420, 464),      10, 132,  42,  96, 448, 334, 222, 320,  46,  6, QPointF(426, 90),     78.0,  true},
+    {  16, QRect(1, 1, 13, 14),           1,   4,   2,   4,  13,  10,   8,  11,   2,  0, QPointF(12.5, 3.5),    2.5,  false},
+    {  22, QRect(1, 1, 19, 20),           2,   6,   3,   5,  17,  14,  11,  15,   3,  1, QPointF(17.5, 4.5),    3.5,  false},
+    {  24, QRect(1, 1, 20, 22),           2,   7,   3,   5,  20,  15,  11,  16,   3,  1, QPointF(19.5, 4.5),    3.5,  false},
+    {  32, QRect(1, 2, 27, 29),           2,   8,   4,   7,  26,  21,  15,  21,   4,  1, QPointF(26.5, 5.5),    4.5,  false},
+    {  48, QRect(1, 4, 40, 43),           2,  12,   5,   9,  42,  31,  22,  31,   6,  1, QPointF(39.5, 9.5),    7.5,  false},
+    {  64, QRect(2, 5, 52, 58),           2,  16,   6,  12,  56,  42,  29,  41,   7,  1, QPointF(51.5, 12.5),  10.5,  false},
+    {  96, QRect(2, 8, 79, 87),           3,  25,   8,  18,  84,  63,  42,  60,   9,  2, QPointF(79.5, 17.5),  15.0,  true},
+    { 128, QRect(3, 10, 105, 116),        3,  33,  11,  24, 112,  84,  56,  80,  12,  2, QPointF(102.5, 25.5), 19.0,  true},
+    { 256, QRect(6, 20, 210, 232),        5,  66,  21,  48, 224, 167, 111, 160,  23,  3, QPointF(208, 48),     37.0,  true},
+    { 512, QRect(12, 40, 420, 464),      10, 132,  42,  96, 448, 334, 222, 320,  46,  6, QPointF(416, 96),     74.0,  true},
 };
 // clang-format on
 
@@ -144,28 +149,45 @@ const QColor kGoldPale(255, 248, 214);
 const QColor kGoldEdge(122, 72, 10);
 const QColor kGoldDeep(214, 142, 26);
 
-// Below 32 pixels the rune and the star are set pixel by pixel, without
-// smoothing: there is no room for soft edges there.
-bool pixelSet(const IconLayout& l) { return l.size < 32; }
+// Up to 48 pixels the rune, its groove wall and the star are set pixel by
+// pixel, without smoothing: a stroke there is at most five pixels wide, and a
+// half-covered pixel along each of its edges reads as blur.
+bool pixelSet(const IconLayout& l) { return l.size <= 48; }
+
+// A one-pixel rim is set pixel by pixel too: stroked with smoothing along a
+// curve it spreads over two pixels at half strength each and no longer reads
+// as a dark edge.
+bool pixelRim(const IconLayout& l) { return l.rim == 1; }
 
 void drawStar(QPainter& p, const IconLayout& l) {
     if (pixelSet(l)) {
         // A gold cross one pixel wide with a pale heart and dark tips, its
-        // arms as long as the radius allows (five pixels across at 16).
+        // arms as long as the radius allows (five pixels across at 16). From
+        // 22 pixels on, the arms are flanked in deeper gold near the heart,
+        // for a third of their length, so that they taper.
         p.setRenderHint(QPainter::Antialiasing, false);
         const int cx = int(l.star.x());
         const int cy = int(l.star.y());
         const int arm = int(l.starRadius);
+        for (int side : {-1, 1}) {
+            const int flank = arm / 3;
+            p.fillRect(QRect(cx + side, cy - flank, 1, 2 * flank + 1), kGoldDeep);
+            p.fillRect(QRect(cx - flank, cy + side, 2 * flank + 1, 1), kGoldDeep);
+        }
         p.fillRect(QRect(cx, cy - arm, 1, 2 * arm + 1), kGoldEdge);
         p.fillRect(QRect(cx - arm, cy, 2 * arm + 1, 1), kGoldEdge);
         p.fillRect(QRect(cx, cy - arm + 1, 1, 2 * arm - 1), kGold);
         p.fillRect(QRect(cx - arm + 1, cy, 2 * arm - 1, 1), kGold);
-        p.fillRect(QRect(cx, cy, 1, 1), kGoldPale);
-        if (arm >= 3) {
-            // Room for the short points between the arms.
-            for (int dx : {-1, 1})
-                for (int dy : {-1, 1}) p.fillRect(QRect(cx + dx, cy + dy, 1, 1), kGoldDeep);
+        if (arm >= 6) {
+            // Room for a brighter heart and the short points between the arms.
+            for (int dx : {-1, 1}) {
+                for (int dy : {-1, 1}) {
+                    p.fillRect(QRect(cx + dx, cy + dy, 1, 1), kGold);
+                    p.fillRect(QRect(cx + 2 * dx, cy + 2 * dy, 1, 1), kGoldDeep);
+                }
+            }
         }
+        p.fillRect(QRect(cx, cy, 1, 1), kGoldPale);
         return;
     }
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -198,18 +220,36 @@ void addGrain(QImage& img, const QPainterPath& stone) {
     }
 }
 
+// Darkens the outermost pixels of the stone, those with a clear pixel beside
+// them, into a rim one pixel wide.
+void setRim(QImage& img) {
+    const QImage before = img.copy();
+    auto clear = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= before.width() || y >= before.height() ||
+               qAlpha(before.pixel(x, y)) == 0;
+    };
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if (clear(x, y)) continue;
+            if (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1))
+                img.setPixel(x, y, kRim.rgba());
+        }
+    }
+}
+
 QImage drawIcon(const IconLayout& l) {
     QImage img(l.size, l.size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
 
-    // The rim is stroked along the outline, so the outline runs half a rim
-    // inside the box; with an odd rim that puts it on pixel centres.
-    const double half = l.rim / 2.0;
+    // A stroked rim runs along the outline, so the outline runs half a rim
+    // inside the box; with an odd rim that puts it on pixel centres. A rim set
+    // pixel by pixel is cut from the stone itself, which fills the whole box.
+    const double half = pixelRim(l) ? 0.0 : l.rim / 2.0;
     const QRectF inner = QRectF(l.stone).adjusted(half, half, -half, -half);
     const QPainterPath stone = pebblePath(inner);
 
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::Antialiasing, !pixelRim(l));
 
     // Stone body, lit from the upper left.
     QRadialGradient body(QPointF(l.stone.left() + l.stone.width() * 0.36,
@@ -222,43 +262,57 @@ QImage drawIcon(const IconLayout& l) {
     p.setBrush(body);
     p.drawPath(stone);
 
-    if (l.grain) {
+    if (l.grain || pixelRim(l)) {
         p.end();
-        addGrain(img, stone);
+        if (l.grain) addGrain(img, stone);
+        if (pixelRim(l)) setRim(img);
         p.begin(&img);
-        p.setRenderHint(QPainter::Antialiasing, true);
     }
 
-    // The rune. At the small sizes it is set without smoothing so that every
-    // pixel is either rune or stone.
+    // The rune and the lit wall of its groove. At the small sizes they are set
+    // without smoothing so that every pixel is either rune, wall or stone.
     const QPainterPath rune = fehuPath(l);
+    p.setRenderHint(QPainter::Antialiasing, !pixelSet(l));
     p.setPen(Qt::NoPen);
     if (l.wall > 0) {
         p.setBrush(QColor(232, 238, 246, 170));
         p.drawPath(rune.translated(l.wall, l.wall));
     }
-    p.setRenderHint(QPainter::Antialiasing, !pixelSet(l));
     p.setBrush(kRed);
     p.drawPath(rune);
-    p.setRenderHint(QPainter::Antialiasing, true);
 
-    // Rim.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kRim, l.rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(stone);
+    if (!pixelRim(l)) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kRim, l.rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(stone);
+    }
 
     drawStar(p, l);
     p.end();
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
+// Whether anything was drawn on the outermost row or column of pixels.
+bool touchesEdge(const QImage& img) {
+    const int last = img.width() - 1;
+    for (int i = 0; i <= last; ++i) {
+        for (const QPoint pt : {QPoint(i, 0), QPoint(i, last), QPoint(0, i), QPoint(last, i)})
+            if (qAlpha(img.pixel(pt)) != 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void makeIcons(const QString& outDir, Report& report) {
     for (const IconLayout& layout : kLayouts) {
-        saveImage(drawIcon(layout),
-                  QStringLiteral("%1/icon/kelvaro-velmora-%2.png").arg(outDir).arg(layout.size),
-                  -1, report);
+        const QImage img = drawIcon(layout);
+        if (touchesEdge(img))
+            report.errors << QStringLiteral("the %1 pixel icon reaches its edge").arg(layout.size);
+        saveImage(img,
+                  QStringLiteral("%1/icon/kelvaro-velmora-%2.png").arg(outDir).arg(layout.size), -1,
+                  report);
     }
 }
 
