@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// The longest name the name box takes, in characters.
+inline constexpr std::size_t kNameMaxChars = 32767;
 
 // What the name box does with one typed character code.
 struct KeyVerdict {

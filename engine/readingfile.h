@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/entryrules.h"
+
 namespace engine {
 
 // The character shift that reading files and the stored reminder date use: every character code
@@ -28,8 +30,11 @@ struct ReadingInputs {
 // CR LF, and nothing else.
 std::string ReadingFileBytes(const ReadingInputs& inputs);
 
-// No reading file is longer than this; reading one never looks further.
-inline constexpr std::size_t kReadingFileMaxBytes = 4096;
+// The largest file the program writes, and so the most that reading one looks at: the longest
+// name the name box takes, a day and a year as 16-bit numbers ("-32768" at the widest) and the
+// longest month name, each followed by its line break.
+inline constexpr std::size_t kReadingFileMaxBytes =
+    (kNameMaxChars + 2) + (6 + 2) + (9 + 2) + (6 + 2);
 
 // The first four lines of a file, still encoded. A line ends at CR LF, CR or LF, or at the end of
 // the file; a line the file does not have is empty. Only the first kReadingFileMaxBytes bytes are

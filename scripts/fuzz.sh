@@ -18,7 +18,7 @@ mkdir -p "$corpus"
 cp tests/fixtures/*.vlm "$corpus"/
 cd build-fuzz
 status=0
-./tests/fuzz/readingfile_fuzz -max_total_time="$seconds" -max_len=9000 -print_final_stats=1 corpus \
+./tests/fuzz/readingfile_fuzz -max_total_time="$seconds" -max_len=33000 -print_final_stats=1 corpus \
     >fuzz.log 2>&1 || status=$?
 grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb|==[0-9]+==|SUMMARY)" fuzz.log || true
 if [ "$status" -ne 0 ]; then

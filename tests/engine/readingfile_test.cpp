@@ -87,7 +87,7 @@ TEST(ReadingFile, LinesEndAtCrLfCrOrLfAndMissingLinesAreEmpty) {
     for (const Case& c : cases) EXPECT_EQ(ReadingFileLines(c.file), c.lines) << c.file;
 }
 
-TEST(ReadingFile, LooksAtNoMoreThanTheFirstFewKilobytes) {
+TEST(ReadingFile, LooksAtNoMoreThanTheLargestFileTheProgramWrites) {
     const std::string huge(50 * 1024 * 1024, '\x96');
     EXPECT_EQ(ReadingFileLines(huge), (std::array<std::string, 4>{}));
     // Lines that end within the limit are kept; the one the limit cuts short is not.
@@ -96,6 +96,15 @@ TEST(ReadingFile, LooksAtNoMoreThanTheFirstFewKilobytes) {
     EXPECT_EQ(ReadingFileLines(cut), (std::array<std::string, 4>{"\x96", "\x8a"}));
     const std::string exact = start + std::string(engine::kReadingFileMaxBytes - start.size(), 'x');
     EXPECT_EQ(ReadingFileLines(exact)[2].size(), engine::kReadingFileMaxBytes - start.size());
+
+    // The longest reading the program can save reads back whole.
+    const engine::ReadingInputs longest{std::u32string(engine::kNameMaxChars, U'W'), -32768,
+                                        U"September", -32768};
+    const std::string file = engine::ReadingFileBytes(longest);
+    EXPECT_EQ(file.size(), engine::kReadingFileMaxBytes);
+    const std::array<std::string, 4> lines = ReadingFileLines(file);
+    EXPECT_EQ(engine::FromCodePage(engine::ShiftDown(lines[0])), longest.name);
+    EXPECT_EQ(lines[3], engine::ShiftUp("-32768"));
 }
 
 TEST(ReadingFile, RestoresOnlyWhatTheListsAndTheNameBoxCanHold) {

@@ -267,7 +267,8 @@ TEST_F(Report, SaveWritesTheReadingsInputsAndOpenBringsTheReadingBack) {
     EXPECT_EQ(open.kind, platform::ScriptedPlatform::FileDialogKind::Open);
     EXPECT_EQ(open.request.title, QStringLiteral("Select the source file"));
     EXPECT_EQ(open.request.filter, QStringLiteral("Kelvaro Velmora (*.vlm)|*.vlm"));
-    EXPECT_EQ(open.request.defaultExtension, QStringLiteral("vlm"));
+    // No extension added: "readingvlm" stays "readingvlm", which the check then accepts.
+    EXPECT_EQ(open.request.defaultExtension, QString());
     EXPECT_EQ(main->txtName->text(), QStringLiteral("ANNA LINDQVIST"));
     EXPECT_EQ(main->cmbDate->currentText(), QStringLiteral("21"));
     EXPECT_EQ(main->cmbMonth->currentText(), QStringLiteral("March"));
@@ -278,6 +279,38 @@ TEST_F(Report, SaveWritesTheReadingsInputsAndOpenBringsTheReadingBack) {
     EXPECT_EQ(owner->reading().Name, "ANNA LINDQVIST");
     EXPECT_EQ(display->lblCorrespondingRuneStone->text(), QStringLiteral("Fehu"));
     EXPECT_TRUE(fileBytes(path) == fixture("anna-lindqvist.vlm"));  // opening changes nothing
+}
+
+TEST_F(Report, WhateverSaveWritesOpenReadsBackWhole) {
+    const int longest = main->txtName->maxLength();
+    for (int length : {1, 4096, longest}) {
+        SCOPED_TRACE(length);
+        if (display) display->cmdBack_Click();
+        flushDeletes();
+        QString name(length, QLatin1Char('W'));
+        if (length > 2) name[length / 2] = QLatin1Char(' ');
+        frmSave* report = openReport(name, 31, 12, 2050);
+        ASSERT_NE(report, nullptr);
+        const QString path = dir.filePath(QStringLiteral("long.vlm"));
+        platform.savePaths.push_back(path);
+        report->cmdSave_Click();
+        ASSERT_TRUE(platform.messages.empty());
+        report->close();
+        display->cmdBack_Click();
+        flushDeletes();
+        main->txtName->clear();
+        pickDate(1, 1, 1900);
+        platform.openPaths.push_back(path);
+        main->cmdOpen_Click();
+        EXPECT_EQ(main->txtName->text(), name);
+        EXPECT_EQ(main->cmbDate->currentText(), QStringLiteral("31"));
+        EXPECT_EQ(main->cmbMonth->currentText(), QStringLiteral("December"));
+        EXPECT_EQ(main->cmbYear->currentText(), QStringLiteral("2050"));
+        EXPECT_TRUE(platform.messages.empty());
+        display = owner->loadedDisplay();
+        ASSERT_NE(display, nullptr);
+        EXPECT_EQ(owner->reading().Name, name.toStdString());
+    }
 }
 
 TEST_F(Report, TheOpenCommandCopesWithEveryKindOfBadFile) {
