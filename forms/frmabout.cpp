@@ -67,6 +67,7 @@ frmAbout::frmAbout(WindowOwner& owner) : owner_(owner) {
                        true);
     cmdOK->setDefault(true);
     cmdOK->setFocus();
+    ui::tabOrder({cmdOK, lblHomePage, Label5});
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(lblHomePage, &ui::ClickLabel::clicked, this, [this] { lblHomePage_Click(); });

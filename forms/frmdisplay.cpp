@@ -289,11 +289,15 @@ frmDisplay::frmDisplay(WindowOwner& owner) : TopLevelForm(owner), IMG(owner.hexa
         {V::txtSunSignNegativeTraits, txtSunSignNegativeTraits},
     };
 
-    setTabOrder(SSTab1, txtAboutYourRuneStone);
-    setTabOrder(txtAboutYourRuneStone, txtIching[0]);
-    setTabOrder(txtIching[0], txtIching[1]);
-    setTabOrder(txtIching[1], cmdPrint);
-    setTabOrder(cmdPrint, cmdBack);
+    // Top to bottom, and along the bottom row from left to right; Tab meets only what the tab
+    // on show holds.
+    // Inside the tab control first, from its row of tabs through each page's panes; then the
+    // window, with the tab control as one stop among the others.
+    ui::tabOrder({SSTab1->focusProxy(), txtAboutYourRuneStone, txtIching[0], txtIching[1], Label19,
+                  txtSunSignPositiveTraits, txtSunSignNegativeTraits,
+                  txtAboutYourRuneStoneWithPlanet, txtIching[2], txtIching[3]});
+    ui::tabOrder({Label61, SSTab1, lblFullBrand, lblCobrand, cmdPrint, cmdBack});
+    SSTab1->setFocus();
 
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }

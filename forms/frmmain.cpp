@@ -1,13 +1,17 @@
 #include "forms/frmmain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 
 #include "content/pictures.h"
 #include "engine/describe.h"
@@ -38,8 +42,8 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& title, const 
     return f;
 }
 
-QComboBox* dropDown(QWidget* parent, const char* name, const QRect& geometry,
-                    const QString& accessibleName) {
+// A list labelled by its column heading: a screen reader says "Month, January".
+QComboBox* dropDown(QWidget* parent, const char* name, const QRect& geometry, QLabel* heading) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setGeometry(geometry);
@@ -49,7 +53,8 @@ QComboBox* dropDown(QWidget* parent, const char* name, const QRect& geometry,
     p.setColor(QPalette::ButtonText, ui::kGreen);
     p.setColor(QPalette::Text, ui::kGreen);
     c->setPalette(p);
-    c->setAccessibleName(accessibleName);
+    c->setAccessibleName(heading->text());
+    heading->setBuddy(c);
     return c;
 }
 
@@ -110,6 +115,8 @@ frmMain::frmMain(WindowOwner& owner)
                        fieldFont, ui::kBlack);
     txtName = new NameBox(details);
     txtName->setObjectName(QStringLiteral("txtName"));
+    // No longer than a reading file holds, so every name saved opens again whole.
+    txtName->setMaxLength(static_cast<int>(engine::kNameMaxChars));
     txtName->setGeometry(twRect(1680, 240, 3615, 375));
     {
         QPalette p = txtName->palette();
@@ -126,12 +133,9 @@ frmMain::frmMain(WindowOwner& owner)
                        headingFont, ui::kBlack);
     Label3 = ui::label(details, "Label3", QStringLiteral("Date Of Birth:-"),
                        twRect(120, 1080, 1395, 195), fieldFont, ui::kBlack);
-    cmbDate =
-        dropDown(details, "cmbDate", twRect(1680, 960, 735, 315), QStringLiteral("Day of birth"));
-    cmbMonth = dropDown(details, "cmbMonth", twRect(2520, 960, 1575, 315),
-                        QStringLiteral("Month of birth"));
-    cmbYear =
-        dropDown(details, "cmbYear", twRect(4200, 960, 1095, 315), QStringLiteral("Year of birth"));
+    cmbDate = dropDown(details, "cmbDate", twRect(1680, 960, 735, 315), Label4);
+    cmbMonth = dropDown(details, "cmbMonth", twRect(2520, 960, 1575, 315), Label5);
+    cmbYear = dropDown(details, "cmbYear", twRect(4200, 960, 1095, 315), Label6);
     // Single-line labels grow to their text where this system's font runs wider.
     for (QLabel* l : {Label1, Label4, Label5, Label6, Label3}) {
         const int width = l->width();
@@ -157,12 +161,9 @@ frmMain::frmMain(WindowOwner& owner)
     lblCobrand = promo.lblCobrand;
     brand::bringToFront(lblCobrand, lblFullBrand);  // as loaded, the co-brand label is in front
 
-    setTabOrder(txtName, cmbDate);
-    setTabOrder(cmbDate, cmbMonth);
-    setTabOrder(cmbMonth, cmbYear);
-    setTabOrder(cmbYear, cmdRunicAstrology);
-    setTabOrder(cmdRunicAstrology, cmdOpen);
-    setTabOrder(cmdOpen, cmdExit);
+    // The entries and buttons first, then the links to the maker's pages.
+    ui::tabOrder({txtName, cmbDate, cmbMonth, cmbYear, cmdRunicAstrology, cmdOpen, cmdExit, Label61,
+                  lblCobrand, lblFullBrand});
     txtName->setFocus();  // first in the tab order: the keyboard starts here
 
     txtName->setKeyHandler([this](int& KeyAscii) { txtName_KeyPress(KeyAscii); });
@@ -219,9 +220,15 @@ void frmMain::mnuGenerateRunicAstrology_Click() { cmdRunicAstrology_Click(); }
 
 void frmMain::cmdOpen_Click() {
     platform::Platform& p = owner_.platform();
-    const QString path = p.openFileName({QStringLiteral("Select the source file"),
-                                         QStringLiteral("Kelvaro Velmora (*.vlm)|*.vlm"),
-                                         QStringLiteral("vlm"), this});
+    // No extension is added to what the person types, so the check on the name's last letters
+    // sees the name as it was typed.
+    const QString path =
+        p.openFileName({QStringLiteral("Select the source file"),
+                        QStringLiteral("Kelvaro Velmora (*.vlm)|*.vlm"), QString(), this});
+    OpenReadingFile(path);
+}
+
+void frmMain::OpenReadingFile(const QString& path) {
     if (path.isEmpty()) return;
     if (path.right(3) != u"vlm") {
         showMessage(engine::kMsgCheckFile, MessageIcon::Critical);
@@ -238,6 +245,37 @@ void frmMain::cmdOpen_Click() {
     if (r.monthPos) cmbMonth->setCurrentIndex(*r.monthPos);
     if (r.yearPos) cmbYear->setCurrentIndex(*r.yearPos);
     cmdRunicAstrology_Click();
+}
+
+void frmMain::OpenHandedFile(const QString& path) { openHandedFile(path, 0); }
+
+void frmMain::openHandedFile(const QString& path, int attempt) {
+    // Dialogs and message boxes run loops of their own: the file waits until they are closed
+    // and control is back in the program's main loop. A window that would not close keeps it out.
+    const auto tryAgainSoon = [this, path, attempt] {
+        if (attempt < 1000) {
+            QTimer::singleShot(0, this,
+                               [this, path, attempt] { openHandedFile(path, attempt + 1); });
+        }
+    };
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+        tryAgainSoon();
+        return;
+    }
+    if (QThread::currentThread()->loopLevel() > 1) {
+        tryAgainSoon();
+        return;
+    }
+    if (frmDisplay* d = owner_.loadedDisplay()) d->cmdBack_Click();
+    show();
+    raise();
+    activateWindow();
+    OpenReadingFile(path);
 }
 
 void frmMain::keyPressEvent(QKeyEvent* e) {

@@ -34,6 +34,15 @@ public:
     bool ValidateEntries();
     void DetermineSunSign();
 
+    // The open command after its dialog: checks the path, reads the reading file, puts its values
+    // into the name box and the lists and generates the reading. A file named on the command line
+    // goes the same way.
+    void OpenReadingFile(const QString& path);
+    // A file that another copy of the program hands over: whatever is open above the windows is
+    // closed as its Cancel would close it, a reading on screen goes back as Back would, and the
+    // file is opened as the open command opens it, with this window in front.
+    void OpenHandedFile(const QString& path);
+
     // Controls.
     QGroupBox* Frame2;
     QGroupBox* Frame1;
@@ -70,5 +79,6 @@ protected:
 private:
     // Text pasted or dropped into the name box: what may enter, after the same rule as typing.
     QString nameTextArrived(const QString& text);
+    void openHandedFile(const QString& path, int attempt);
     void showMessage(std::string_view text, platform::MessageIcon icon);
 };

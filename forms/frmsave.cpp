@@ -67,8 +67,8 @@ frmSave::frmSave(WindowOwner& owner) : owner_(owner) {
     connect(lblCobrand, &ui::ClickLabel::clicked, this, [this] { lblCobrand_Click(); });
     connect(lblFullBrand, &ui::ClickLabel::clicked, this, [this] { lblFullBrand_Click(); });
 
-    setTabOrder(RTB, cmdSave);
-    setTabOrder(cmdSave, cmdPrint);
+    ui::tabOrder({Label14, Label1, RTB, cmdSave, cmdPrint, lblFullBrand, lblCobrand});
+    RTB->setFocus();  // the reader starts in the report
 }
 
 frmSave::~frmSave() = default;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 class QDialog;
 class QPrinter;
@@ -61,6 +62,13 @@ public:
     // Whether another copy of the program is running. The first call also claims the program's
     // single-instance lock for this run when it is free.
     virtual bool anotherInstanceRunning() = 0;
+
+    // Hands a reading file to the copy of the program that is running, which opens it. True once
+    // that copy has taken it; false when it cannot be reached.
+    virtual bool handToRunningCopy(const QString& file) = 0;
+    // From now on, a file that another copy hands over goes to `open`, on the user-interface
+    // thread, once the call that brought it has been answered.
+    virtual void acceptHandedFiles(std::function<void(const QString& file)> open) = 0;
 
     // The run's random numbers: seeded once at start-up from the clock.
     virtual void seedRandom() = 0;

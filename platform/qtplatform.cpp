@@ -1,5 +1,7 @@
 #include "platform/qtplatform.h"
 
+#include "platform/handover.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -130,6 +132,12 @@ bool QtPlatform::anotherInstanceRunning() {
     // A lock that cannot be made at all (no writable folder) must not keep the program from
     // starting: only a lock held by a live copy counts.
     return lock_->tryAcquire() == InstanceLock::Outcome::HeldByAnother;
+}
+
+bool QtPlatform::handToRunningCopy(const QString& file) { return handover::send(file); }
+
+void QtPlatform::acceptHandedFiles(std::function<void(const QString& file)> open) {
+    handOver_ = handover::listen(std::move(open));
 }
 
 void QtPlatform::seedRandom() {

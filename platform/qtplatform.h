@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QRandomGenerator>
 #include <memory>
 
@@ -26,6 +27,8 @@ public:
     void writeSetting(const QString& application, const QString& section, const QString& key,
                       const QString& value) override;
     bool anotherInstanceRunning() override;
+    bool handToRunningCopy(const QString& file) override;
+    void acceptHandedFiles(std::function<void(const QString& file)> open) override;
     void seedRandom() override;
     int randomBetween(int lowest, int highest) override;
     QDate today() override;
@@ -40,6 +43,7 @@ private:
     QList<InstanceLock::Folder> lockFolders_;
     QString settingsFolder_;
     std::unique_ptr<InstanceLock> lock_;
+    std::unique_ptr<QObject> handOver_;
     QRandomGenerator random_;
 };
 

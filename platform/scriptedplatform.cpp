@@ -76,6 +76,19 @@ bool ScriptedPlatform::anotherInstanceRunning() {
     return instanceQuery ? instanceQuery() : instanceRunning;
 }
 
+bool ScriptedPlatform::handToRunningCopy(const QString& file) {
+    handedFiles.push_back(file);
+    return handOverTo ? handOverTo->handToRunningCopy(file) : runningCopyTakesFiles;
+}
+
+void ScriptedPlatform::acceptHandedFiles(std::function<void(const QString& file)> open) {
+    if (handOverTo) {
+        handOverTo->acceptHandedFiles(std::move(open));
+    } else {
+        handedFileReceiver = std::move(open);
+    }
+}
+
 void ScriptedPlatform::seedRandom() { ++seedCalls; }
 
 int ScriptedPlatform::randomBetween(int lowest, int highest) {

@@ -48,7 +48,10 @@ public:
     Platform* settingsStore = nullptr;
     bool instanceRunning = false;
     std::function<bool()> instanceQuery;  // when set, asked instead of instanceRunning
-    std::deque<int> randomNumbers;        // when empty, randomBetween gives `lowest`
+    // Whether the running copy takes a handed file; when `handOverTo` is set, it is asked.
+    bool runningCopyTakesFiles = true;
+    Platform* handOverTo = nullptr;
+    std::deque<int> randomNumbers;  // when empty, randomBetween gives `lowest`
     QDate todayDate{2026, 1, 1};
     // Called while a message box is "open", before it is answered.
     std::function<void(const Message&)> onMessage;
@@ -59,6 +62,9 @@ public:
     std::vector<bool> printerDialogs;  // whether each opened with the selection chosen
     std::vector<QPointer<QDialog>> modalWindows;
     std::vector<QUrl> openedAddresses;
+    std::vector<QString> handedFiles;  // what this copy handed to a running one
+    // Where files handed to this copy go: a test calls it as another copy would.
+    std::function<void(const QString& file)> handedFileReceiver;
     int unscriptedQuestions = 0;
     int instanceQueries = 0;
     int seedCalls = 0;
@@ -76,6 +82,8 @@ public:
     void writeSetting(const QString& application, const QString& section, const QString& key,
                       const QString& value) override;
     bool anotherInstanceRunning() override;
+    bool handToRunningCopy(const QString& file) override;
+    void acceptHandedFiles(std::function<void(const QString& file)> open) override;
     void seedRandom() override;
     int randomBetween(int lowest, int highest) override;
     QDate today() override;

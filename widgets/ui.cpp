@@ -1,11 +1,14 @@
 #include "widgets/ui.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -16,6 +19,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,6 +50,15 @@ QFont font(double points, bool bold, bool underline) {
     f.setBold(bold);
     f.setUnderline(underline);
     return f;
+}
+
+void useProgramLook() {
+    QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    QApplication::setStyle(fusion);
+    // Every color role given, so that none is taken from the desktop's palette.
+    QApplication::setPalette(fusion->standardPalette());
+    // Every window starts in the program's regular font, so no other font is ever loaded.
+    QApplication::setFont(plainFont());
 }
 
 void makeWhite(QWidget* w) {
@@ -74,6 +90,14 @@ void afterFirstPaint(QObject* watched, std::function<void()> then) {
         std::function<void()> then_;
     };
     if (watched) new FirstPaint(watched, std::move(then));
+}
+
+void tabOrder(std::initializer_list<QWidget*> widgets) {
+    const QWidget* before = nullptr;
+    for (QWidget* w : widgets) {
+        if (before) QWidget::setTabOrder(const_cast<QWidget*>(before), w);
+        before = w;
+    }
 }
 
 QFrame* plainFrame(QWidget* parent, const char* name, const QRect& geometry) {
@@ -262,6 +286,78 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption,
     b->setFont(font(points, true));
     b->setAutoDefault(autoDefault);
     return b;
+}
+
+namespace {
+
+// What a screen reader meets in a ClickLabel: a link, named by its text, that can be pressed.
+class ClickLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ClickLabelAccessible(ClickLabel* label)
+        : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty()) {
+            s = static_cast<const ClickLabel*>(widget())->text();
+        }
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            static_cast<ClickLabel*>(widget())->click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+};
+
+QAccessibleInterface* clickLabelAccessible(const QString&, QObject* object) {
+    auto* label = qobject_cast<ClickLabel*>(object);
+    return label ? new ClickLabelAccessible(label) : nullptr;
+}
+
+}  // namespace
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    static const bool accessible = (QAccessible::installFactory(&clickLabelAccessible), true);
+    Q_UNUSED(accessible);
+    // The keyboard reaches it by Tab; a click opens its page without moving the focus.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+                e->accept();
+                click();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!hasFocus()) return;
+    // The focus is drawn around the label, in the style's own way.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    focus.backgroundColor = palette().color(backgroundRole());
+    // Only the keyboard brings the focus here, so it is always shown.
+    focus.state |= QStyle::State_KeyboardFocusChange;
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* e) {

@@ -50,6 +50,11 @@ inline QString fromUcs4(std::u32string_view s) {
     return QString::fromUcs4(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The program's look, the same on every desktop: the Fusion style in its own light colors and the
+// program's regular font, whatever palette, style or fonts the desktop's theme offers. Each
+// window's layout sets its colors against these.
+void useProgramLook();
+
 // Paints a widget's background white.
 void makeWhite(QWidget* w);
 // Runs `then` once the event loop is free after `watched` (a window, or the whole application)
@@ -73,10 +78,16 @@ void placeOnScreen(QWidget* window);
 void showModalOnScreen(QDialog* dialog, QWidget* opener, platform::Platform& platform);
 
 // A label that reports a click of the left mouse button: pressed and released on the label.
+// Every such label opens a page, so it is a link for the keyboard and for screen readers too: Tab
+// reaches it and shows that it has the focus, Enter or Space presses it, and a screen reader hears
+// a link that offers a press action.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
+
+    // What a click, a key or a screen reader's press does.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();
@@ -84,10 +95,15 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     bool pressed_ = false;
 };
+
+// Sets the order in which Tab goes through `widgets`, first to last.
+void tabOrder(std::initializer_list<QWidget*> widgets);
 
 // A label whose text color and font are set in one go.
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,

@@ -91,6 +91,22 @@ TEST_F(MainWindow, TabGoesThroughTheInputsAndButtonsInOrder) {
     }
 }
 
+TEST_F(MainWindow, EachDateListIsLabelledByItsHeading) {
+    const std::pair<QComboBox*, QString> lists[] = {{main->cmbDate, QStringLiteral("Date")},
+                                                    {main->cmbMonth, QStringLiteral("Month")},
+                                                    {main->cmbYear, QStringLiteral("Year")}};
+    for (const auto& [list, heading] : lists) {
+        SCOPED_TRACE(heading.toStdString());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(a, nullptr);
+        QStringList labels;
+        for (const auto& [other, relation] : a->relations(QAccessible::Label)) {
+            labels << other->text(QAccessible::Name);
+        }
+        EXPECT_EQ(labels, QStringList{heading});
+    }
+}
+
 TEST_F(MainWindow, TypingMakesCapitalsAndRefusesEachOtherCharacterOnce) {
     QTest::keyClicks(main->txtName, QStringLiteral("anna 2"));
     EXPECT_EQ(main->txtName->text(), QStringLiteral("ANNA "));

@@ -1,4 +1,6 @@
+#include <QAccessible>
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -101,6 +103,31 @@ TEST_F(Links, EveryLinkOpensItsPageAndTheProgramCarriesOn) {
             QTest::mousePress(window, Qt::LeftButton, {}, w->mapTo(w->window(), QPoint(2, 2)));
             QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(1, 1));
             EXPECT_EQ(platform.openedAddresses.size(), 1u) << c.control;
+
+            // The keyboard reaches it, shows where it is, and opens the page with Enter or Space.
+            QApplication::setActiveWindow(w->window());
+            w->clearFocus();
+            const QImage unfocused = w->grab().toImage();
+            w->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(w->hasFocus()) << c.control;
+            EXPECT_NE(w->grab().toImage(), unfocused) << c.control << ": no focus to be seen";
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+                platform.openedAddresses.clear();
+                QTest::keyClick(w, key);
+                EXPECT_EQ(openedKeys(), QStringList{QLatin1String(c.key)}) << c.control << key;
+            }
+            // A screen reader hears a link and may press it.
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->role(), QAccessible::Link) << c.control;
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << c.control;
+            EXPECT_TRUE(a->state().focusable) << c.control;
+            QAccessibleActionInterface* actions = a->actionInterface();
+            ASSERT_NE(actions, nullptr);
+            ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            platform.openedAddresses.clear();
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            EXPECT_EQ(openedKeys(), QStringList{QLatin1String(c.key)}) << c.control;
         }
     };
     check(mainCases);
@@ -133,6 +160,56 @@ TEST_F(Links, EveryLinkOpensItsPageAndTheProgramCarriesOn) {
     }
     EXPECT_GT(clicked, 40);
     EXPECT_TRUE(platform.openedAddresses.empty());
+}
+
+// Tab from where each window starts goes round everything that takes the keyboard, the links to
+// the maker's pages among them, in order.
+TEST_F(Links, TabReachesEveryLinkInASensibleOrder) {
+    auto tabRound = [](QWidget* window) {
+        QApplication::setActiveWindow(window);
+        QWidget* start = window->focusWidget();
+        std::vector<QString> seen;
+        if (!start) return seen;
+        seen.push_back(start->objectName());
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (!now || now == start) break;
+            seen.push_back(now->objectName());
+        }
+        return seen;
+    };
+    auto names = [](std::initializer_list<const char*> list) {
+        std::vector<QString> out;
+        for (const char* n : list) out.push_back(QLatin1String(n));
+        return out;
+    };
+    EXPECT_EQ(tabRound(main),
+              names({"txtName", "cmbDate", "cmbMonth", "cmbYear", "cmdRunicAstrology", "cmdOpen",
+                     "cmdExit", "Label61", "lblCobrand"}));
+    frmDisplay* d = reading();
+    ASSERT_NE(d, nullptr);
+    // The tab control takes the keyboard in its row of tabs.
+    EXPECT_EQ(tabRound(d),
+              names({"qt_tabwidget_tabbar", "txtAboutYourRuneStone", "txtIching(0)", "txtIching(1)",
+                     "lblFullBrand", "cmdPrint", "cmdBack", "Label61"}));
+    d->SSTab1->setCurrentIndex(1);
+    d->SSTab1->setFocus();
+    EXPECT_EQ(tabRound(d), names({"qt_tabwidget_tabbar", "Label19", "txtSunSignPositiveTraits",
+                                  "txtSunSignNegativeTraits", "lblFullBrand", "cmdPrint", "cmdBack",
+                                  "Label61"}));
+    d->SSTab1->setCurrentIndex(0);
+    d->cmdPrint_Click();
+    frmSave* report = owner->loadedReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(tabRound(report),
+              names({"RTB", "cmdSave", "cmdPrint", "lblFullBrand", "Label14", "Label1"}));
+    report->close();
+    d->mnuAbout_Click();
+    frmAbout* about = owner->loadedAbout();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(tabRound(about), names({"cmdOK", "lblHomePage", "Label5"}));
+    about->close();
 }
 
 TEST_F(Links, MenuEntriesDoWhatTheirButtonsAndPagesDo) {
