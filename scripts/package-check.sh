@@ -2,13 +2,16 @@
 # Builds the Debian package and checks it as a person's system would meet it:
 #   - the desktop entry and the software-centre metadata it carries validate cleanly;
 #   - lintian finds no error in it;
-#   - apt installs it with its dependencies, the installed program starts on a private X
-#     server and shows its main window, and ends when asked (File, Exit);
+#   - apt installs it with its dependencies; the desktop then knows reading files as the
+#     program's own file type and opens them with its desktop entry;
+#   - the installed program answers --version, starts on a private X server and shows its main
+#     window, and ends when asked (File, Exit);
 #   - apt removes it again and nothing of it is left.
 # CI runs it; it installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh lintian desktop-file-utils appstream xvfb xdotool
+bash scripts/deps.sh lintian desktop-file-utils appstream xvfb xdotool shared-mime-info \
+    libfile-mimeinfo-perl libxml2-utils
 bash scripts/package.sh
 
 deb=$(ls build-package/kelvaro-velmora_*.deb)
@@ -28,6 +31,11 @@ echo "== what the package holds"
 dpkg-deb --contents "$deb" | awk '{print $6}'
 dpkg-deb --extract "$deb" "$work/root"
 desktop-file-validate "$work"/root/usr/share/applications/*.desktop
+grep -qx 'MimeType=application/x-kelvaro-velmora-reading;' "$work"/root/usr/share/applications/*.desktop ||
+    { echo "the desktop entry does not list the reading file type" >&2; exit 1; }
+grep -q '^Exec=kelvaro-velmora %f$' "$work"/root/usr/share/applications/*.desktop ||
+    { echo "the desktop entry does not take a file" >&2; exit 1; }
+xmllint --noout "$work"/root/usr/share/mime/packages/kelvaro-velmora.xml
 appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
 
 echo "== lintian"
@@ -36,6 +44,17 @@ lintian --fail-on error --no-tag-display-limit "$deb"
 echo "== install"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb"
 test -x /usr/bin/kelvaro-velmora
+echo "version: $(/usr/bin/kelvaro-velmora --version)"
+
+echo "== the reading file type"
+touch "$work/x.vlm"
+type=$(xdg-mime query filetype "$work/x.vlm")
+opener=$(xdg-mime query default application/x-kelvaro-velmora-reading)
+echo "x.vlm is $type, opened by $opener"
+[ "$type" = application/x-kelvaro-velmora-reading ] ||
+    { echo "the desktop does not know reading files (xdg-mime says $type)" >&2; exit 1; }
+[ "$opener" = com.kelvarovelmora.KelvaroVelmora.desktop ] ||
+    { echo "reading files are not opened by the program (xdg-mime says '$opener')" >&2; exit 1; }
 
 echo "== the installed program on a private X server"
 mkdir -p "$work/home" "$work/run"
