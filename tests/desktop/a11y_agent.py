@@ -103,6 +103,20 @@ def op_action(h, name):
     return bool(a.doAction(names.index(name)))
 
 
+def op_actions(h):
+    a = node(h).queryAction()
+    return [a.getName(i) for i in range(a.nActions)]
+
+
+def op_labelled_by(h):
+    """The names of the objects that label this one."""
+    names = []
+    for r in node(h).getRelationSet():
+        if r.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [r.getTarget(i).name for i in range(r.getNTargets())]
+    return names
+
+
 def op_grab_focus(h):
     return bool(node(h).queryComponent().grabFocus())
 

@@ -13,8 +13,10 @@ import argparse
 import collections
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -113,6 +115,12 @@ ARIES_1980 = Reading("Aries", "21", "March", "1980", {
         [("Initial Difficulty (The White Water)", "BSBBBS"),
          ("Removing Obstacles (Young Thunder)", "BSBSBB")]),
 })
+
+
+# A saved reading for Anna Lindqvist, 21 March 1980 (Aries).
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures",
+                       "anna-lindqvist.vlm"), "rb") as _f:
+    ANNA_LINDQVIST_FILE = _f.read()
 
 
 def announced_names(reading):
@@ -488,6 +496,85 @@ class DesktopTest(ProgramTestCase):
                 if time.monotonic() > end:
                     raise
                 answer_boxes()
+
+
+class FilesAndKeyboardTest(ProgramTestCase):
+    """Reading files handed to the program, and its links reached without a mouse. Web pages
+    go to a stand-in for the desktop's opener, which writes down each address."""
+
+    def setUp(self):
+        self.opener_dir = tempfile.mkdtemp(prefix="kv-opener-")
+        self.addCleanup(shutil.rmtree, self.opener_dir, True)
+        self.opened_file = os.path.join(self.opener_dir, "opened")
+        opener = os.path.join(self.opener_dir, "xdg-open")
+        with open(opener, "w") as f:
+            f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{self.opened_file}"\n')
+        os.chmod(opener, 0o755)
+        self.program_env = {"PATH": self.opener_dir + ":" + os.environ.get("PATH", "")}
+        super().setUp()
+        self.reading_file = os.path.join(self.desktop.home, "anna.vlm")
+        with open(self.reading_file, "wb") as f:
+            f.write(ANNA_LINDQVIST_FILE)
+
+    def opened(self):
+        try:
+            with open(self.opened_file) as f:
+                return f.read().split()
+        except OSError:
+            return []
+
+    def test_a_second_start_hands_its_file_to_the_running_copy(self):
+        second = self.desktop.start_program(PROGRAM, name="second", args=[self.reading_file])
+        if not poll(lambda: second.poll() is not None, 10):
+            self.fail(f"the second copy still runs; it shows "
+                      f"{[self.desktop.window_names(w) for w in self.windows(second)]}")
+        self.assertEqual(second.returncode, 0, self.desktop.log("second")[-2000:])
+        display = self.display_frame()
+        self.assertIn("Your Sun Sign: Aries", [n["name"] for n, _ in walk(display)],
+                      "the running copy does not show the handed reading")
+
+    def test_without_a_session_bus_the_second_copy_says_it_runs(self):
+        second = self.desktop.start_program(
+            PROGRAM, {"DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/bus"}, name="second",
+            args=[self.reading_file])
+        box = self.wait_new_window(set(), "the second copy's message", process=second)
+        self.assertEqual(self.desktop.window_names(box)["WM_NAME"], "Kelvaro Velmora")
+        self.desktop.activate(box)
+        self.desktop.keys("Return")
+        if not poll(lambda: second.poll() is not None, 5):
+            self.fail("the second copy still runs after its message was answered")
+        self.assertEqual(second.returncode, 0)
+        self.assertEqual([self.main_window], self.windows(), "the running copy changed")
+
+    def test_the_keyboard_reaches_every_link_and_a_screen_reader_can_press_it(self):
+        main = self.main_frame()
+        for combo, heading in zip(find_all(main, "combo box"), ("Date", "Month", "Year")):
+            self.assertEqual(self.a11y.ask("labelled_by", h=combo["h"]), [heading],
+                             f"the list showing {combo['name']!r} is not labelled {heading!r}")
+        # The promotional label behind the one in front is hidden.
+        links = [n for n in find_all(main, "link") if "showing" in n["states"]]
+        self.assertEqual(len(links), 2, f"the main window's links: {[n['name'] for n in links]}")
+        banner, promo = links
+        self.desktop.activate(self.main_window)
+        self.focus(find_one(main, "text", "Name"))
+        # Name, three lists, three buttons: the banner is the eighth stop, the label the ninth.
+        for link in (banner, promo):
+            want = 7 if link is banner else 1
+            self.desktop.keys(*["Tab"] * want)
+            if not poll(lambda: "focused" in self.a11y.ask("states", h=link["h"]), 3):
+                self.fail(f"Tab did not reach the link {link['name'][:40]!r}")
+            before = len(self.opened())
+            self.desktop.keys("Return")
+            if not poll(lambda: len(self.opened()) == before + 1, 5):
+                self.fail(f"Enter on {link['name'][:40]!r} opened nothing")
+            self.assertIn("Press", self.a11y.ask("actions", h=link["h"]))
+            self.press(link)
+            if not poll(lambda: len(self.opened()) == before + 2, 5):
+                self.fail(f"the press action on {link['name'][:40]!r} opened nothing")
+        pages = [a.rsplit("page=", 1)[-1] for a in self.opened()]
+        self.assertEqual(pages[:2], ["home-page", "home-page"])
+        self.assertIn(pages[2], ("co-brand", "fully-branded"))
+        self.assertEqual(pages[2], pages[3])
 
 
 class ScaleTwoTest(ProgramTestCase):

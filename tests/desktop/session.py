@@ -254,12 +254,12 @@ class Desktop:
 
     # --- the program -------------------------------------------------------------------------
 
-    def start_program(self, program, extra_env=None, name="program"):
+    def start_program(self, program, extra_env=None, name="program", args=()):
         env = dict(self.env)
         env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb",
                     "QT_ACCESSIBILITY": "1"})
         env.update(extra_env or {})
-        return self.spawn([program], name, env=env)
+        return self.spawn([program, *args], name, env=env)
 
     @property
     def agent(self):
