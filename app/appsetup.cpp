@@ -1,6 +1,7 @@
 #include "app/appsetup.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QStyleFactory>
 
 #include "content/pictures.h"
@@ -16,6 +17,12 @@ void SetUpApplication() {
     // No display name: the window manager would show it after every window's own caption.
     QApplication::setDesktopFileName(QStringLiteral("com.kelvarovelmora.KelvaroVelmora"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The style keeps what it draws for a control in the pixmap cache, under a key that names
+    // the control's palette. Each new window brings new palettes (every reading builds a new
+    // display window), so the cache only ever filled up with pictures of windows long gone,
+    // 10 MB of them; and the keys of what it dropped stayed behind. The program's few small
+    // windows are drawn directly instead.
+    QPixmapCache::setCacheLimit(0);
     // Every window starts in the program's regular font, so no other font is ever loaded.
     QApplication::setFont(ui::plainFont());
     // The icon's pictures are decoded once the first window has been painted, not before.

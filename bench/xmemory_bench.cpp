@@ -11,19 +11,19 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPixmapCache>
 #include <QProcess>
 #include <QThread>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
-#include "app/frmmain.h"
-#include "app/windowowner.h"
+#include "app/appsetup.h"
+#include "forms/frmmain.h"
+#include "forms/windowowner.h"
 #include "benchrun.h"
-#include "display/frmdisplay.h"
+#include "forms/frmdisplay.h"
 #include "platform/scriptedplatform.h"
-#include "report/frmsave.h"
+#include "forms/frmsave.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     const bool accessible = qEnvironmentVariableIntValue("KV_XMEMORY_ACCESSIBLE") == 1;
     if (accessible) qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     QApplication app(argc, argv);
-    benchrun::setUpApplication();
+    SetUpApplication();  // the program's own set-up, with what it does for memory
     const int count = argc > 1 ? std::atoi(argv[1]) : 500;
 
     platform::ScriptedPlatform platform;
