@@ -45,6 +45,7 @@ class Client:
         self.pid = pid
         self.timeout_s = timeout_s
         self.name = None
+        self.last_error_message = ""
 
     def find_program(self, deadline_s=10.0):
         """The program's unique name on the accessibility bus, once its root lists a window."""
@@ -75,6 +76,7 @@ class Client:
                                            timeout=timeout_s or self.timeout_s)
             return Answer(True, _plain(value), seconds=time.monotonic() - start)
         except dbus.DBusException as e:
+            self.last_error_message = e.get_dbus_message() or ""
             return Answer(False, error=e.get_dbus_name() or str(e),
                           seconds=time.monotonic() - start)
         except (TypeError, ValueError) as e:  # could not even be sent
@@ -229,7 +231,7 @@ def edge_values(kind, counts, type_):
     if type_ == "b":
         return [True, False]
     if type_ == "s":
-        return ["", "x\u0000y", "\U0001F600" * 3]
+        return ["", "\U0001F600" * 3, "x" * 20001]
     if type_ != "i":
         return []
     n = counts.get(kind, counts.get("char", 0)) if kind else counts.get("char", 0)
