@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>

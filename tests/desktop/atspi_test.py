@@ -171,7 +171,11 @@ class ReadOnlyText(ProgramOnBus):
                 more = self.bus.call(path, probe.ATSPI + "EditableText", "InsertText", "isi",
                                      [0, "X", 1])
                 self.assertFalse(more.ok, f"a character past the bound was taken: {more}")
-                self.assertEqual(self.text_of(path), full, "the full pane after one more")
+                huge = self.bus.call(path, probe.ATSPI + "EditableText", "SetTextContents", "s",
+                                     ["y" * 2**20], timeout_s=5)
+                self.assertFalse(huge.ok, f"1 MiB of text was taken: {huge}")
+                self.assertTrue(answered_in_time(huge), f"1 MiB of text: {huge}")
+                self.assertEqual(self.text_of(path), full, "the full pane after more text")
         # With four full panes the report still opens, and holds them.
         started = time.monotonic()
         report = self.open_report()
