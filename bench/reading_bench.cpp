@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QStyleFactory>
 
 #include "benchrun.h"
@@ -17,6 +20,7 @@
 #include "forms/frmsave.h"
 #include "forms/windowowner.h"
 #include "platform/scriptedplatform.h"
+#include "widgets/ui.h"
 #include "widgets/namebox.h"
 
 namespace {
@@ -58,20 +62,32 @@ void BM_EmptyWindowShowAndDelete(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyWindowShowAndDelete)->Unit(benchmark::kMillisecond);
 
+// Print on a reading as it comes (argument 0), and with every hexagram pane filled to the most
+// it holds (argument 1): the report grows about sixfold, and its time should grow about as much,
+// not more. The report's length is given beside each.
 void BM_PrintReport(benchmark::State& state) {
     platform::ScriptedPlatform platform;
     WindowOwner owner(platform);
     benchrun::mainWindowReady(owner).cmdRunicAstrology_Click();
     frmDisplay& display = owner.display();
+    if (state.range(0) == 1) {
+        const QString full = QStringLiteral("Notes beside the hexagram, at the bound. ")
+                                 .repeated(ui::kPaneTextBound)
+                                 .left(ui::kPaneTextBound);
+        for (QPlainTextEdit* pane : display.txtIching) pane->setPlainText(full);
+    }
+    qsizetype characters = 0;
     for (auto _ : state) {
         display.cmdPrint_Click();  // composed and shown; the scripted platform does not wait
         state.PauseTiming();
+        characters = owner.report().RTB->document()->characterCount();
         owner.report().close();
         benchrun::drainEvents();
         state.ResumeTiming();
     }
+    state.counters["report_characters"] = static_cast<double>(characters);
 }
-BENCHMARK(BM_PrintReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintReport)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 void BM_EmptyDialogShowAndDelete(benchmark::State& state) {
     BM_EmptyShowAndDelete<QDialog>(state, {512, 520});

@@ -86,6 +86,7 @@ QPlainTextEdit* pane(QWidget* page, const char* name, const QRect& geometry, boo
     t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     t->setTabChangesFocus(true);
     t->setAccessibleName(accessibleName);
+    if (!readOnly) ui::boundText(t, ui::kPaneTextBound);
     return t;
 }
 

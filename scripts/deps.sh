@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev fonts-dejavu-core poppler-utils
-          xvfb openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi qt6ct
+          xvfb openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi python3-dbus qt6ct
           "$@")
 
 missing=()

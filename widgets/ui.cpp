@@ -23,6 +23,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -32,6 +33,7 @@
 #include <cmath>
 
 #include "engine/messages.h"
+#include "platform/atspiguard.h"
 #include "platform/platform.h"
 
 namespace ui {
@@ -408,6 +410,24 @@ void setPaneText(QPlainTextEdit* pane, const QString& crlfText) {
 
 void setPaneText(QPlainTextEdit* pane, std::string_view crlfText) {
     setPaneText(pane, qs(crlfText));
+}
+
+void boundText(QPlainTextEdit* pane, int bound) {
+    pane->setProperty(platform::kTextBoundProperty, bound);
+    QObject::connect(
+        pane->document(), &QTextDocument::contentsChange, pane, [pane, bound](int from, int, int added) {
+            QTextDocument* document = pane->document();
+            const int length = document->characterCount() - 1;  // less the closing separator
+            const int excess = length - bound;
+            if (excess <= 0) return;
+            // The document allows this edit from its own change signal; the one it starts
+            // finds the text within the bound and stops there.
+            const int end = std::min(from + added, length);
+            QTextCursor cut(document);
+            cut.setPosition(std::max(end - excess, 0));
+            cut.setPosition(end, QTextCursor::KeepAnchor);
+            cut.removeSelectedText();
+        });
 }
 
 QString paneText(const QPlainTextEdit* pane) {

@@ -145,4 +145,12 @@ void setPaneText(QPlainTextEdit* pane, std::string_view crlfText);
 void setPaneText(QPlainTextEdit* pane, const QString& crlfText);
 QString paneText(const QPlainTextEdit* pane);
 
+// The most a pane that a person types into holds: pages of notes beside a hexagram, far more
+// than anyone writes there, and little enough that the report of four full panes comes at once.
+inline constexpr int kPaneTextBound = 10000;
+// Holds a pane to at most `bound` characters, however text arrives (typed, pasted, dropped, from
+// an input method or an accessibility client): what goes past the bound is cut from the end of
+// what arrived. The bound is also published to accessibility clients.
+void boundText(QPlainTextEdit* pane, int bound);
+
 }  // namespace ui

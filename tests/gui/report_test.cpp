@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -25,6 +28,7 @@
 #include "guifixture.h"
 #include "widgets/modrtb.h"
 #include "widgets/reportprint.h"
+#include "widgets/ui.h"
 
 namespace {
 
@@ -681,3 +685,51 @@ TEST_F(Report, ALeftPressOnALinkOpensItOnceAndNothingElseDoes) {
 }
 
 }  // namespace
+
+TEST_F(Report, AHexagramPaneHoldsItsBoundHoweverTextArrivesAndFullPanesStillMakeAReport) {
+    frmDisplay* d = generate(QStringLiteral("ANNA"), 21, 3, 1980);
+    ASSERT_NE(d, nullptr);
+    const int bound = ui::kPaneTextBound;
+    const QString full = QString(QStringLiteral("Full to the bound. ")).repeated(bound).left(bound);
+    QPlainTextEdit* pane = d->txtIching[2];
+    auto accessible = [pane] { return QAccessible::queryAccessibleInterface(pane); };
+    struct Road {
+        const char* name;
+        std::function<void()> arrive;
+    } roads[] = {
+        {"typed", [&] { QTest::keyClicks(pane, QStringLiteral("xyz")); }},
+        {"pasted",
+         [&] {
+             QGuiApplication::clipboard()->setText(QString(3 * bound, QChar(u'p')));
+             QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"accessibility insert",
+         [&] { accessible()->editableTextInterface()->insertText(5, QString(bound, QChar(u'i'))); }},
+        {"accessibility replace",
+         [&] {
+             accessible()->editableTextInterface()->replaceText(0, bound, QString(2 * bound, u'r'));
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        pane->setPlainText(full.left(bound - 2));
+        pane->moveCursor(QTextCursor::End);
+        pane->setFocus();
+        road.arrive();
+        EXPECT_EQ(pane->document()->characterCount() - 1, bound);
+    }
+    // What came last is cut, what was there stays.
+    pane->setPlainText(full.left(bound - 2));
+    pane->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(pane, QStringLiteral("abc"));
+    EXPECT_EQ(pane->toPlainText(), QStringLiteral("ab") + full.left(bound - 2));
+    // Read-only panes are the program's to fill and have no bound of their own.
+    EXPECT_FALSE(d->txtAboutYourRuneStone->property("kvTextBound").isValid());
+
+    for (QPlainTextEdit* p : d->txtIching) p->setPlainText(full);
+    QTest::mouseClick(d->cmdPrint, Qt::LeftButton);
+    const frmSave* report = owner->loadedReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_EQ(report->RTB->toPlainText().count(full), 4);
+}
