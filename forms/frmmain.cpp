@@ -4,14 +4,18 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include "content/pictures.h"
 #include "engine/describe.h"
@@ -186,6 +190,7 @@ frmMain::frmMain(WindowOwner& owner)
 
     // The layout is fixed: the window keeps its size (see ui::placeOnScreen).
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setAcceptDrops(true);
 }
 
 frmMain::~frmMain() = default;
@@ -276,6 +281,45 @@ void frmMain::openHandedFile(const QString& path, int attempt) {
     raise();
     activateWindow();
     OpenReadingFile(path);
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing.
+QString droppedFile(const QMimeData* mime) {
+    const QList<QUrl> urls = mime->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
+    return urls.first().toLocalFile();
+}
+
+}  // namespace
+
+void frmMain::dragEnterEvent(QDragEnterEvent* e) {
+    if (droppedFile(e->mimeData()).isEmpty()) {
+        e->ignore();
+    } else {
+        e->acceptProposedAction();
+    }
+}
+
+void frmMain::dragMoveEvent(QDragMoveEvent* e) {
+    if (droppedFile(e->mimeData()).isEmpty()) {
+        e->ignore();
+    } else {
+        e->acceptProposedAction();
+    }
+}
+
+void frmMain::dropEvent(QDropEvent* e) {
+    const QString path = droppedFile(e->mimeData());
+    if (path.isEmpty()) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    // Opened once the drop is over, so the program the file came from is not kept waiting on a
+    // message or the reading.
+    QTimer::singleShot(0, this, [this, path] { OpenReadingFile(path); });
 }
 
 void frmMain::keyPressEvent(QKeyEvent* e) {

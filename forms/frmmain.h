@@ -74,6 +74,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // A reading file dropped on the window opens as the open command opens a file.
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -147,8 +147,24 @@ void NameBox::pasteFiltered(QClipboard::Mode mode) {
     if (!text.isEmpty()) insert(text);
 }
 
+void NameBox::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls()) {
+        e->ignore();  // the window beneath may take it
+        return;
+    }
+    QLineEdit::dragEnterEvent(e);
+}
+
+void NameBox::dragMoveEvent(QDragMoveEvent* e) {
+    if (e->mimeData()->hasUrls()) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(e);
+}
+
 void NameBox::dropEvent(QDropEvent* e) {
-    if (!e->mimeData()->hasText()) {
+    if (e->mimeData()->hasUrls() || !e->mimeData()->hasText()) {
         e->ignore();
         return;
     }

@@ -9,7 +9,7 @@
 //     (code 0), saying so once for each character it drops;
 //   - text that arrives in one piece (pasted, dropped, middle-clicked or committed by an input
 //     method) goes through the text handler, which returns what may enter and speaks once for
-//     the whole text;
+//     the whole text; files dropped on the box are not text, and go on to the window;
 //   - whatever else changes the text (an accessibility client, undo and redo, the program
 //     itself) meets the box's validator, which silently keeps only what the name rule allows.
 // Chords with Ctrl, Alt or Meta never put text in the box: the usual editing chords (copy, cut,
@@ -31,6 +31,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -147,6 +150,76 @@ TEST(CommandLine, AFileNamedAtStartOpensExactlyAsTheOpenButtonWould) {
 
         startOwner.reset();
         buttonOwner.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Drops as the window system delivers them: entering, moving, dropping, at a control's place.
+bool dropOn(QWidget* target, const QMimeData& mime) {
+    QWidget* window = target->window();
+    const QPoint at = target->mapTo(window, target->rect().center());
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    // The drop goes where the drag was taken.
+    QDropEvent drop(QPointF(target->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+}
+
+TEST(CommandLine, AReadingFileDroppedOnTheMainWindowOpens) {
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("anna.vlm"));
+    ASSERT_TRUE(writeFile(good, fixture("anna-lindqvist.vlm")));
+    const QString wrongName = dir.filePath(QStringLiteral("anna.txt"));
+    ASSERT_TRUE(writeFile(wrongName, fixture("anna-lindqvist.vlm")));
+    auto files = [](QStringList paths) {
+        auto mime = std::make_unique<QMimeData>();
+        QList<QUrl> urls;
+        for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
+        mime->setUrls(urls);
+        mime->setText(urls.isEmpty() ? QString() : urls.first().toString());
+        return mime;
+    };
+    struct Case {
+        const char* what;
+        std::unique_ptr<QMimeData> mime;
+        bool onNameBox;
+        bool taken;
+        Outcome expected;
+    };
+    Case cases[] = {
+        {"a reading file",
+         files({good}),
+         false,
+         true,
+         {{}, true, QStringLiteral("ANNA LINDQVIST")}},
+        {"a reading file, on the name box",
+         files({good}),
+         true,
+         true,
+         {{}, true, QStringLiteral("ANNA LINDQVIST")}},
+        {"a file of another name",
+         files({wrongName}),
+         false,
+         true,
+         {{QStringLiteral("Please Check The File.")}, false, QString()}},
+        {"two files", files({good, wrongName}), false, false, {{}, false, QString()}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ScriptedPlatform platform;
+        auto owner = std::make_unique<WindowOwner>(platform);
+        StartUp(*owner);
+        frmMain* main = owner->loadedMain();
+        QApplication::setActiveWindow(main);
+        QWidget* target = c.onNameBox ? static_cast<QWidget*>(main->txtName)
+                                      : static_cast<QWidget*>(main->Frame1);
+        EXPECT_EQ(dropOn(target, *c.mime), c.taken);
+        EXPECT_EQ(outcomeOf(platform, *owner), c.expected);
+        owner.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
