@@ -271,6 +271,46 @@ TEST_F(Copies, ExactlyOneOfManyStartedTogetherShowsItsWindow) {
     }
 }
 
+// The program's answers on the command line come before anything of the window system: they need
+// no display and show no window.
+TEST(CommandLine, HelpVersionAndRefusalsAnswerOnTheTerminal) {
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* out;  // how standard output begins
+        const char* err;  // how standard error begins
+    } cases[] = {
+        {{QStringLiteral("--help")}, 0, "Usage: kelvaro-velmora [options] [file]\n", ""},
+        {{QStringLiteral("-h")}, 0, "Usage: kelvaro-velmora", ""},
+        {{QStringLiteral("--version")}, 0, "Kelvaro Velmora v1.15\n", ""},
+        {{QStringLiteral("--no-such-option")},
+         2,
+         "",
+         "kelvaro-velmora: Unknown option 'no-such-option'."},
+        {{QStringLiteral("a.vlm"), QStringLiteral("b.vlm")},
+         2,
+         "",
+         "kelvaro-velmora: one reading file at a time"},
+    };
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        env.remove(QLatin1String(name));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(KV_PROGRAM), c.arguments);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), c.exitCode);
+        const QByteArray out = p.readAllStandardOutput();
+        const QByteArray err = p.readAllStandardError();
+        EXPECT_TRUE(out.startsWith(c.out) && (*c.out != 0 || out.isEmpty())) << out.toStdString();
+        EXPECT_TRUE(err.startsWith(c.err) && (*c.err != 0 || err.isEmpty())) << err.toStdString();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
