@@ -1,19 +1,30 @@
 #pragma once
 
 #include <QApplication>
-#include <QStyleFactory>
+#include <QFile>
 
 #include "forms/frmmain.h"
-#include "widgets/namebox.h"
 #include "forms/windowowner.h"
+#include "widgets/namebox.h"
+#include "widgets/ui.h"
 
 // What the benchmarks share: the application as the tests set it up, and a run of the program
 // with its main window shown and a name entered.
 namespace benchrun {
 
 inline void setUpApplication() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::useProgramLook();
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+// The resident size in kilobytes, as the system counts it.
+inline long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
 }
 
 // What the event loop does between two commands: window-system and posted events, then the

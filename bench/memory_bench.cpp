@@ -19,16 +19,6 @@
 
 namespace {
 
-// The resident size in kilobytes, as the system counts it.
-long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 void readings(WindowOwner& owner, int count) {
     frmMain& main = owner.main();
     for (int i = 0; i < count; ++i) {
@@ -52,10 +42,10 @@ int main(int argc, char** argv) {
     WindowOwner owner(platform);
     benchrun::mainWindowReady(owner);
     readings(owner, 200);  // warm-up: every sign and picture seen once
-    const long before = residentKb();
+    const long before = benchrun::residentKb();
     const std::size_t heapBefore = mallinfo2().uordblks;
     readings(owner, count);
-    const long after = residentKb();
+    const long after = benchrun::residentKb();
     const std::size_t heapAfter = mallinfo2().uordblks;
     std::printf("heap in use: %zu kB before, %zu kB after\n", heapBefore / 1024, heapAfter / 1024);
     std::printf(

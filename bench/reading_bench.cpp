@@ -10,9 +10,9 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QStyleFactory>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QStyleFactory>
 
 #include "benchrun.h"
 #include "forms/frmdisplay.h"
@@ -20,8 +20,8 @@
 #include "forms/frmsave.h"
 #include "forms/windowowner.h"
 #include "platform/scriptedplatform.h"
-#include "widgets/ui.h"
 #include "widgets/namebox.h"
+#include "widgets/ui.h"
 
 namespace {
 

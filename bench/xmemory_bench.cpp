@@ -6,6 +6,7 @@
 //   build-release/bench/xmemory_bench [cycles]
 // Set KV_XMEMORY_ACCESSIBLE=1 to run it with the accessibility bridge on, as under a screen
 // reader (it needs a session bus with the accessibility bus).
+#include <unistd.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -13,30 +14,20 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "app/appsetup.h"
-#include "forms/frmmain.h"
-#include "forms/windowowner.h"
 #include "benchrun.h"
 #include "forms/frmdisplay.h"
-#include "platform/scriptedplatform.h"
+#include "forms/frmmain.h"
 #include "forms/frmsave.h"
+#include "forms/windowowner.h"
+#include "platform/scriptedplatform.h"
 
 namespace {
-
-long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 // A private X server for this run, ended with it.
 class PrivateX {
@@ -136,22 +127,22 @@ int main(int argc, char** argv) {
                 QAccessible::isActive() ? "on" : "off");
 
     readings(owner, 20);  // warm-up: fonts, pictures and styles met once
-    long before = residentKb();
+    long before = benchrun::residentKb();
     for (int done = 0; done < count; done += 100) {
         readings(owner, std::min(100, count - done));
         std::printf("  after %d readings: %ld kB\n", done + std::min(100, count - done),
-                    residentKb());
+                    benchrun::residentKb());
     }
-    const long afterReadings = residentKb();
+    const long afterReadings = benchrun::residentKb();
     line("reading and Back", count, before, afterReadings);
 
     frmMain& main = owner.main();
     main.cmdRunicAstrology_Click();
     settle();
     reports(owner, 20);
-    before = residentKb();
+    before = benchrun::residentKb();
     reports(owner, count);
-    line("Print and close", count, before, residentKb());
+    line("Print and close", count, before, benchrun::residentKb());
     owner.display().cmdBack_Click();
     settle();
     return 0;

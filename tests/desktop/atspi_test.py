@@ -7,7 +7,6 @@ the program's guard must stand in front of Qt's bridge.
     /usr/bin/python3 tests/desktop/atspi_test.py --program build/app/kelvaro-velmora
 """
 
-import argparse
 import os
 import sys
 import time
@@ -16,7 +15,7 @@ import unittest
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_probe as probe  # noqa: E402
-from session import Desktop, close_on_termination, missing_tools, poll  # noqa: E402
+from session import Desktop, poll, program_from_command_line, run_tests  # noqa: E402
 
 PROGRAM = None  # set from --program
 GENERATE = "Generate My Velmora Reading"
@@ -204,20 +203,6 @@ class GuardInFront(ProgramOnBus):
                         f"THE GUARD DID NOT ANSWER; the answer came from elsewhere: {message!r}")
 
 
-def main():
-    global PROGRAM
-    parser = argparse.ArgumentParser(add_help=False)
-    parser.add_argument("--program", required=True, help="the kelvaro-velmora binary")
-    args, rest = parser.parse_known_args()
-    PROGRAM = os.path.abspath(args.program)
-    if not os.access(PROGRAM, os.X_OK):
-        parser.error(f"{PROGRAM} is not an executable program")
-    if missing_tools():
-        parser.error(f"missing on this machine: {' '.join(missing_tools())} (scripts/deps.sh "
-                     "installs them)")
-    close_on_termination()
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    PROGRAM = program_from_command_line()
+    run_tests()

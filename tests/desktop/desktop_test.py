@@ -9,7 +9,6 @@ session and accessibility buses, HOME and XDG_RUNTIME_DIR; all of it ends with t
 Needs: xvfb openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi.
 """
 
-import argparse
 import collections
 import os
 import re
@@ -22,8 +21,8 @@ import unittest
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from session import (AccessibilityError, Desktop, close_on_termination,  # noqa: E402
-                     missing_tools, poll)
+from session import (AccessibilityError, Desktop, poll,  # noqa: E402
+                     program_from_command_line, run_tests)
 
 PROGRAM = None  # set from --program
 CAPTION = "Kelvaro Velmora v1.15"
@@ -644,20 +643,6 @@ class ScaleTwoTest(ProgramTestCase):
         self.wait_windows_are([self.main_window], "Space on the focused Back button")
 
 
-def main():
-    global PROGRAM
-    parser = argparse.ArgumentParser(add_help=False)
-    parser.add_argument("--program", required=True, help="the kelvaro-velmora binary")
-    args, rest = parser.parse_known_args()
-    PROGRAM = os.path.abspath(args.program)
-    if not os.access(PROGRAM, os.X_OK):
-        parser.error(f"{PROGRAM} is not an executable program")
-    if missing_tools():
-        parser.error(f"missing on this machine: {' '.join(missing_tools())} (scripts/deps.sh "
-                     "installs them)")
-    close_on_termination()
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    PROGRAM = program_from_command_line()
+    run_tests()

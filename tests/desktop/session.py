@@ -7,6 +7,7 @@ is killed. Nothing outside the desktop is touched: its HOME and XDG_RUNTIME_DIR 
 folders of its own, and so are its display and its buses.
 """
 
+import argparse
 import importlib.util
 import json
 import os
@@ -19,6 +20,7 @@ import sys
 import tempfile
 import threading
 import time
+import unittest
 import uuid
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -414,3 +416,24 @@ def _unescape_xprop(s):
         raw.append(c)
         i += 1
     return raw.decode("utf-8", "replace")
+
+
+def program_from_command_line():
+    """The program under test, from --program; the tests' own options stay in sys.argv."""
+    parser = argparse.ArgumentParser(add_help=False)
+    parser.add_argument("--program", required=True, help="the kelvaro-velmora binary")
+    args, rest = parser.parse_known_args()
+    program = os.path.abspath(args.program)
+    if not os.access(program, os.X_OK):
+        parser.error(f"{program} is not an executable program")
+    if missing_tools():
+        parser.error(f"missing on this machine: {' '.join(missing_tools())} (scripts/deps.sh "
+                     "installs them)")
+    sys.argv[1:] = rest
+    return program
+
+
+def run_tests():
+    """Runs the calling module's tests, every desktop closed however the run ends."""
+    close_on_termination()
+    unittest.main(module="__main__", verbosity=2)

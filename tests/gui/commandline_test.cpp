@@ -33,6 +33,15 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// A saved reading, and the same file under a name that does not end in "vlm".
+struct ReadingFiles {
+    QTemporaryDir dir;
+    QString good = dir.filePath(QStringLiteral("anna.vlm"));
+    QString wrongName = dir.filePath(QStringLiteral("anna.txt"));
+    bool ok = writeFile(good, fixture("anna-lindqvist.vlm")) &&
+              writeFile(wrongName, fixture("anna-lindqvist.vlm"));
+};
+
 TEST(CommandLine, TakesOneFileHelpOrVersionAndQtsOwnOptions) {
     using A = CommandLine::Action;
     const QString here = QDir::currentPath();
@@ -105,11 +114,11 @@ Outcome outcomeOf(const platform::ScriptedPlatform& platform, WindowOwner& owner
 }
 
 TEST(CommandLine, AFileNamedAtStartOpensExactlyAsTheOpenButtonWould) {
-    QTemporaryDir dir;
-    const QString good = dir.filePath(QStringLiteral("anna.vlm"));
-    ASSERT_TRUE(writeFile(good, fixture("anna-lindqvist.vlm")));
-    const QString wrongName = dir.filePath(QStringLiteral("anna.txt"));
-    ASSERT_TRUE(writeFile(wrongName, fixture("anna-lindqvist.vlm")));
+    const ReadingFiles files;
+    ASSERT_TRUE(files.ok);
+    const QTemporaryDir& dir = files.dir;
+    const QString& good = files.good;
+    const QString& wrongName = files.wrongName;
     const QString garbage = dir.filePath(QStringLiteral("garbage.vlm"));
     ASSERT_TRUE(writeFile(garbage, QByteArray("\x01\x02 not a reading\r\n", 17)));
     const QString folder = dir.filePath(QStringLiteral("folder.vlm"));
@@ -170,17 +179,17 @@ bool dropOn(QWidget* target, const QMimeData& mime) {
 }
 
 TEST(CommandLine, AReadingFileDroppedOnTheMainWindowOpens) {
-    QTemporaryDir dir;
-    const QString good = dir.filePath(QStringLiteral("anna.vlm"));
-    ASSERT_TRUE(writeFile(good, fixture("anna-lindqvist.vlm")));
-    const QString wrongName = dir.filePath(QStringLiteral("anna.txt"));
-    ASSERT_TRUE(writeFile(wrongName, fixture("anna-lindqvist.vlm")));
-    auto files = [](QStringList paths) {
+    const ReadingFiles files;
+    ASSERT_TRUE(files.ok);
+    const QString& good = files.good;
+    const QString& wrongName = files.wrongName;
+    // A file manager's drag: the files' addresses, and the first one as text.
+    auto urls = [](QStringList paths) {
         auto mime = std::make_unique<QMimeData>();
-        QList<QUrl> urls;
-        for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
-        mime->setUrls(urls);
-        mime->setText(urls.isEmpty() ? QString() : urls.first().toString());
+        QList<QUrl> addresses;
+        for (const QString& p : paths) addresses << QUrl::fromLocalFile(p);
+        mime->setUrls(addresses);
+        mime->setText(addresses.isEmpty() ? QString() : addresses.first().toString());
         return mime;
     };
     struct Case {
@@ -191,22 +200,18 @@ TEST(CommandLine, AReadingFileDroppedOnTheMainWindowOpens) {
         Outcome expected;
     };
     Case cases[] = {
-        {"a reading file",
-         files({good}),
-         false,
-         true,
-         {{}, true, QStringLiteral("ANNA LINDQVIST")}},
+        {"a reading file", urls({good}), false, true, {{}, true, QStringLiteral("ANNA LINDQVIST")}},
         {"a reading file, on the name box",
-         files({good}),
+         urls({good}),
          true,
          true,
          {{}, true, QStringLiteral("ANNA LINDQVIST")}},
         {"a file of another name",
-         files({wrongName}),
+         urls({wrongName}),
          false,
          true,
          {{QStringLiteral("Please Check The File.")}, false, QString()}},
-        {"two files", files({good, wrongName}), false, false, {{}, false, QString()}},
+        {"two files", urls({good, wrongName}), false, false, {{}, false, QString()}},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
