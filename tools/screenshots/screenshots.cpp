@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include "forms/windowowner.h"
 #include "platform/scriptedplatform.h"
 #include "widgets/namebox.h"
+#include "widgets/ui.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ bool save(QWidget* w, const QString& path) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::useProgramLook();
     QApplication::setQuitOnLastWindowClosed(false);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
