@@ -10,6 +10,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#elif defined(Q_OS_WIN)
+#include <io.h>
+
+#include <cerrno>
 #endif
 
 namespace readingfile {
@@ -49,7 +53,22 @@ std::optional<QByteArray> ReadStart(const QString& path, qint64 limit) {
 #endif
 }
 
-std::optional<QString> WriteWhole(const QString& path, const QByteArray& bytes) {
+int SyncToDisk(int handle) {
+#ifdef Q_OS_UNIX
+    int result = 0;
+    do {
+        result = ::fsync(handle);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+#elif defined(Q_OS_WIN)
+    return handle < 0 || ::_commit(handle) == 0 ? 0 : errno;
+#else
+    Q_UNUSED(handle);
+    return 0;
+#endif
+}
+
+std::optional<QString> WriteWhole(const QString& path, const QByteArray& bytes, SyncFile sync) {
     QSaveFile file(path);
     // Unbuffered, so that a write the system cuts short shows here: a buffered write that fails
     // while the file is closed would go unnoticed and the short file would replace the old one.
@@ -66,6 +85,13 @@ std::optional<QString> WriteWhole(const QString& path, const QByteArray& bytes) 
             return reason;
         }
         written += n;
+    }
+    // The file must be on the disk before it takes the old one's place. Committing does not
+    // see to that: it closes the file before it asks for the sync, which then does nothing,
+    // and it would not look at the answer either.
+    if (const int error = sync(file.handle()); error != 0) {
+        file.cancelWriting();  // the new file goes when `file` does
+        return qt_error_string(error);
     }
     if (!file.commit()) return file.errorString();
     return std::nullopt;

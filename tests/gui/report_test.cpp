@@ -26,6 +26,7 @@
 #include "engine/report.h"
 #include "forms/frmsave.h"
 #include "guifixture.h"
+#include "platform/readingfileio.h"
 #include "widgets/modrtb.h"
 #include "widgets/reportprint.h"
 #include "widgets/ui.h"
@@ -537,6 +538,59 @@ TEST_F(Report, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     }
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.vlm")});
+}
+
+// What the save's sync saw, for the sync a test puts in its place (a plain function, as the
+// system's is).
+struct SyncWitness {
+    QString path;
+    QByteArray old, fresh;
+    int answer = 0;
+    bool called = false;
+    bool newContentInHand = false;  // the handle holds the whole new content
+    bool oldFileInPlace = false;    // while the old file is still where it was
+} syncWitness;
+
+int witnessSync(int handle) {
+    SyncWitness& w = syncWitness;
+    w.called = true;
+    struct stat st {};
+    QByteArray inHand(w.fresh.size(), '\0');
+    w.newContentInHand = ::fstat(handle, &st) == 0 && st.st_size == w.fresh.size() &&
+                         ::pread(handle, inHand.data(), inHand.size(), 0) == inHand.size() &&
+                         inHand == w.fresh;
+    w.oldFileInPlace = fileBytes(w.path) == w.old;
+    return w.answer;
+}
+
+// The system's sync can hardly be made to fail on purpose, so the save is given one that fails
+// as a network file system, a FUSE file system or a full quota fails it, and one that watches
+// when it is called.
+TEST(SaveFile, SyncsTheNewFileBeforeItTakesTheOldOnesPlaceAndRefusesWhenSyncFails) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        int answer;
+        std::optional<QString> reason;
+    } cases[] = {
+        {"the sync goes well", 0, std::nullopt},
+        {"the sync fails", EIO, qt_error_string(EIO)},
+        {"the quota is full at the sync", EDQUOT, qt_error_string(EDQUOT)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        syncWitness = {dir.filePath(QStringLiteral("reading.vlm")), "the old reading\r\n",
+                       "the new reading\r\n", c.answer};
+        ASSERT_TRUE(writeFile(syncWitness.path, syncWitness.old));
+        EXPECT_EQ(readingfile::WriteWhole(syncWitness.path, syncWitness.fresh, witnessSync),
+                  c.reason);
+        EXPECT_TRUE(syncWitness.called);
+        EXPECT_TRUE(syncWitness.newContentInHand);
+        EXPECT_TRUE(syncWitness.oldFileInPlace);
+        EXPECT_EQ(fileBytes(syncWitness.path), c.reason ? syncWitness.old : syncWitness.fresh);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("reading.vlm")});
+    }
 }
 
 // Prints through the scripted printer dialog into a PDF file and returns the PDF's text.
