@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+#include <optional>
 
+class QTextDocument;
 class QTextEdit;
 namespace platform {
 class Platform;
@@ -18,5 +21,17 @@ void StopLinkDetection(QTextEdit* box);
 
 // Opens a link's text in the browser, when it is a web or mail address that may be opened.
 void OpenLink(platform::Platform& platform, const QString& linkText);
+
+// The address a link's text opens: a web or mail address, or nothing for any other text.
+std::optional<QUrl> LinkUrl(const QString& linkText);
+
+// What address a marked link carries: its own text, as the report box keeps it, or the address
+// it opens, as paper needs it (a reader's viewer opens it without our help).
+enum class LinkAddress { OwnText, Opened };
+
+// Marks the web addresses in the blocks of `doc` that hold positions `from` to `to` as links,
+// underlined, each carrying its address; all other text in those blocks carries no link and no
+// underline of its own.
+void MarkLinks(QTextDocument& doc, int from, int to, LinkAddress address);
 
 }  // namespace modRTB

@@ -8,6 +8,8 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "widgets/modrtb.h"
+
 namespace report {
 
 namespace {
@@ -43,14 +45,19 @@ std::unique_ptr<QTextDocument> PaperDocument(const QTextEdit& box, bool selectio
     doc->setDefaultFont(box.document()->defaultFont());
     usePaperColors(*doc);
     const QTextCursor selection = box.textCursor();
-    if (!selectionOnly || !selection.hasSelection()) return doc;
-    QTextCursor part(doc.get());
-    part.setPosition(selection.selectionStart());
-    part.setPosition(selection.selectionEnd(), QTextCursor::KeepAnchor);
-    auto selected = std::make_unique<QTextDocument>();
-    selected->setDefaultFont(doc->defaultFont());
-    QTextCursor(selected.get()).insertFragment(QTextDocumentFragment(part));
-    return selected;
+    if (selectionOnly && selection.hasSelection()) {
+        QTextCursor part(doc.get());
+        part.setPosition(selection.selectionStart());
+        part.setPosition(selection.selectionEnd(), QTextCursor::KeepAnchor);
+        auto selected = std::make_unique<QTextDocument>();
+        selected->setDefaultFont(doc->defaultFont());
+        QTextCursor(selected.get()).insertFragment(QTextDocumentFragment(part));
+        doc = std::move(selected);
+    }
+    // The links are found again in what is printed: a selection that cuts an address short
+    // links to what it shows, not to the whole address.
+    modRTB::MarkLinks(*doc, 0, doc->characterCount(), modRTB::LinkAddress::Opened);
+    return doc;
 }
 
 void PrintReport(const QTextEdit& box, QPrinter& printer) {

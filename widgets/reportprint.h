@@ -19,7 +19,9 @@ inline QColor qcolor(engine::Rgb c) { return QColor(c.r, c.g, c.b); }
 // change to their paper colors, so white values and yellow headings read on white paper.
 void PrintReport(const QTextEdit& box, QPrinter& printer);
 
-// The document that printing puts on paper: the whole report, or only its selected part.
+// The document that printing puts on paper: the whole report, or only its selected part, in
+// paper colors. The web addresses its own text shows are its links, each carrying the address
+// it opens; no other text is a link.
 std::unique_ptr<QTextDocument> PaperDocument(const QTextEdit& box, bool selectionOnly);
 
 }  // namespace report
