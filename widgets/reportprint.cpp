@@ -1,5 +1,6 @@
 #include "widgets/reportprint.h"
 
+#include <QPainter>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -9,10 +10,14 @@
 #include <memory>
 
 #include "widgets/modrtb.h"
+#include "widgets/paperpages.h"
 
 namespace report {
 
 namespace {
+
+// The margin around the text of every page, inside the printer's own margins.
+constexpr qreal kMarginInches = 2 / 2.54;
 
 // Every run in a screen color takes that color's paper color.
 void usePaperColors(QTextDocument& doc) {
@@ -38,6 +43,40 @@ void usePaperColors(QTextDocument& doc) {
     }
 }
 
+// Draws the pages of a document laid out by LayOutPages, each with its number at its foot.
+// Returns whether the printer took every page.
+bool printPages(QTextDocument& paper, QPrinter& printer) {
+    // A printer without margins of its own gets narrow ones, as Qt's document printing gives it.
+    if (printer.pageLayout().margins(QPageLayout::Millimeter).isNull()) {
+        printer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QPointF margin(kMarginInches * printer.logicalDpiX(),
+                         kMarginInches * printer.logicalDpiY());
+    const QSizeF text(printer.width() - 2 * margin.x(), printer.height() - 2 * margin.y());
+    const int pages = LayOutPages(paper, &printer, text);
+    painter.setFont(paper.defaultFont());
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !printer.newPage()) {
+            painter.end();
+            return false;
+        }
+        painter.save();
+        painter.translate(margin);
+        DrawPage(paper, painter, page);
+        painter.restore();
+
+        const QString number = QString::number(page + 1);
+        const QFontMetricsF metrics(painter.font(), &printer);
+        painter.drawText(QPointF(margin.x() + text.width() - metrics.horizontalAdvance(number),
+                                 margin.y() + text.height() + metrics.ascent() +
+                                     5.0 * printer.logicalDpiY() / 72),
+                         number);
+    }
+    return painter.end();
+}
+
 }  // namespace
 
 std::unique_ptr<QTextDocument> PaperDocument(const QTextEdit& box, bool selectionOnly) {
@@ -60,8 +99,10 @@ std::unique_ptr<QTextDocument> PaperDocument(const QTextEdit& box, bool selectio
     return doc;
 }
 
-void PrintReport(const QTextEdit& box, QPrinter& printer) {
-    PaperDocument(box, printer.printRange() == QPrinter::Selection)->print(&printer);
+bool PrintReport(const QTextEdit& box, QPrinter& printer) {
+    const bool selectionOnly =
+        printer.printRange() == QPrinter::Selection && box.textCursor().hasSelection();
+    return printPages(*PaperDocument(box, selectionOnly), printer);
 }
 
 }  // namespace report

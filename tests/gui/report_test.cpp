@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QXmlStreamReader>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -718,6 +719,131 @@ QStringList linkAddresses(const QString& pdf) {
         out << (address.hasMatch() ? address.captured(1) : QStringLiteral("(no address)"));
     }
     return out;
+}
+
+struct PrintedLine {
+    QString text;  // its words, one space between
+    double top;    // in points from the top of the page
+};
+
+// The lines printed on each page of a PDF, from the top down, as pdftotext reads them; without
+// the page number at each page's foot (checked on the way).
+std::vector<std::vector<PrintedLine>> printedLines(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForStarted(30000) || !pdftotext.waitForFinished(30000)) {
+        ADD_FAILURE() << "pdftotext did not run (" << pdftotext.errorString().toStdString()
+                      << "): it comes with poppler-utils, which scripts/deps.sh installs";
+        return {};
+    }
+    std::vector<std::vector<PrintedLine>> pages;
+    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"page") {
+            pages.emplace_back();
+        } else if (xml.name() == u"line" && !pages.empty()) {
+            pages.back().push_back({{}, xml.attributes().value(QStringLiteral("yMin")).toDouble()});
+        } else if (xml.name() == u"word" && !pages.empty() && !pages.back().empty()) {
+            QString& line = pages.back().back().text;
+            if (!line.isEmpty()) line += QLatin1Char(' ');
+            // The printed fonts join some letters, "fi" for one; they are read back apart.
+            line += xml.readElementText().normalized(QString::NormalizationForm_KC);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        auto& lines = pages[i];
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const PrintedLine& a, const PrintedLine& b) { return a.top < b.top; });
+        if (lines.empty() || lines.back().text != QString::number(i + 1)) {
+            ADD_FAILURE() << "page " << i + 1 << " has no number at its foot";
+            continue;
+        }
+        lines.pop_back();
+    }
+    return pages;
+}
+
+// The report's paragraphs: its lines of text between empty lines, each paragraph's lines joined
+// by single spaces, as a printed page reads them.
+QStringList paragraphs(const frmSave* report) {
+    QStringList out;
+    static const QRegularExpression emptyLine(QStringLiteral("\n\\s*\n"));
+    for (const QString& p : report->RTB->toPlainText().split(emptyLine)) {
+        if (!p.trimmed().isEmpty()) out << p.simplified();
+    }
+    return out;
+}
+
+TEST_F(Report, PrintedPagesBreakBetweenParagraphsAndCarryOnlyTheReportsTwoLinks) {
+    struct Case {
+        const char* sign;
+        int day, month;
+    } cases[] = {
+        // Before, Aries, Cancer and Virgo each had a page beginning with an empty line; Leo and
+        // Capricorn ended on a page of two lines.
+        {"Aries", 21, 3}, {"Cancer", 5, 7}, {"Leo", 5, 8}, {"Virgo", 5, 9}, {"Capricorn", 5, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sign);
+        frmSave* report = openReport(QStringLiteral("ANNA LINDQVIST"), c.day, c.month, 1980);
+        ASSERT_NE(report, nullptr);
+        ASSERT_EQ(display->lblSunSign->text(), QLatin1String(c.sign));
+        const QString pdf = dir.filePath(QLatin1String(c.sign) + QStringLiteral(".pdf"));
+        printInto(report, platform, pdf);
+
+        // The two links the report shows, its first and its last line; no other text is a link.
+        EXPECT_EQ(linkAddresses(pdf), QStringList({kSite, kSite}));
+
+        // What leads into a paragraph: the two headings, the I Ching labels with the titles
+        // below them, and the second hexagram's title.
+        const QStringList texts = paragraphs(report);
+        QStringList leadIns = {QStringLiteral("Corresponding Rune Stone"),
+                               QStringLiteral("Sun Sign Characteristics")};
+        for (const QString& p : texts) {
+            if (p.startsWith(QStringLiteral("Corresponding Iching :-"))) leadIns << p;
+        }
+        for (QPlainTextEdit* pane : display->txtIching) {
+            leadIns << pane->toPlainText().section(QLatin1Char('\n'), 0, 0).simplified();
+        }
+
+        const auto pages = printedLines(pdf);
+        ASSERT_GE(pages.size(), 2u);
+        ASSERT_FALSE(pages[0].empty());
+        const double top = pages[0].front().top;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            SCOPED_TRACE("page " + std::to_string(i + 1));
+            ASSERT_FALSE(pages[i].empty());
+            // An empty line at the top would put the first text a line lower.
+            EXPECT_NEAR(pages[i].front().top, top, 1.0) << "the page begins with an empty line";
+            const QString first = pages[i].front().text;
+            const QString last = pages[i].back().text;
+            if (i > 0) {
+                EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                        [&](const QString& p) { return p.startsWith(first); }))
+                    << "the page begins inside a paragraph: " << first.toStdString();
+            }
+            if (i + 1 < pages.size()) {
+                QStringList ending;
+                for (const QString& p : texts) {
+                    if (p.endsWith(last)) ending << p;
+                }
+                EXPECT_FALSE(ending.isEmpty())
+                    << "the page ends inside a paragraph: " << last.toStdString();
+                for (const QString& p : ending) {
+                    EXPECT_FALSE(leadIns.contains(p))
+                        << "the page ends with what leads into the next: " << p.toStdString();
+                }
+            }
+        }
+        EXPECT_GE(pages.back().size(), 3u) << "the last page holds a stray line or two";
+
+        report->close();
+        display->cmdBack_Click();
+        flushDeletes();
+    }
 }
 
 TEST_F(Report, APrintedSelectionLinksWhatItShowsAndNothingElse) {
