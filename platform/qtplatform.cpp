@@ -8,11 +8,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTime>
+
+#include "platform/printerdialog.h"
 
 namespace platform {
 
@@ -84,11 +85,7 @@ QString QtPlatform::saveFileName(const FileDialogRequest& request) {
 }
 
 bool QtPlatform::printerDialog(QPrinter& printer, bool selectionChosen, QWidget* parent) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionChosen);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    PrinterDialog dialog(&printer, selectionChosen, parent);
     dialog.setWindowModality(Qt::ApplicationModal);
     return dialog.exec() == QDialog::Accepted;
 }

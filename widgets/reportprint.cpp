@@ -1,6 +1,7 @@
 #include "widgets/reportprint.h"
 
 #include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -18,6 +19,10 @@ namespace {
 
 // The margin around the text of every page, inside the printer's own margins.
 constexpr qreal kMarginInches = 2 / 2.54;
+
+// The options that go with a job to a CUPS print server, as name and value pairs: Qt keeps them
+// under this key of a printer's print engine.
+constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 // Every run in a screen color takes that color's paper color.
 void usePaperColors(QTextDocument& doc) {
@@ -99,9 +104,24 @@ std::unique_ptr<QTextDocument> PaperDocument(const QTextEdit& box, bool selectio
     return doc;
 }
 
+void PrintEveryPage(QPrinter& printer) {
+    if (printer.printRange() != QPrinter::Selection) printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges(QPageRanges());
+    QPrintEngine* engine = printer.printEngine();
+    if (!engine) return;
+    const QStringList options = engine->property(kCupsOptions).toStringList();
+    QStringList kept;
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+        if (options[i] == u"page-ranges" || options[i] == u"page-set") continue;
+        kept << options[i] << options[i + 1];
+    }
+    if (kept.size() != options.size()) engine->setProperty(kCupsOptions, kept);
+}
+
 bool PrintReport(const QTextEdit& box, QPrinter& printer) {
     const bool selectionOnly =
         printer.printRange() == QPrinter::Selection && box.textCursor().hasSelection();
+    PrintEveryPage(printer);
     return printPages(*PaperDocument(box, selectionOnly), printer);
 }
 

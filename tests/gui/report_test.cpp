@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -28,6 +30,7 @@
 #include "engine/report.h"
 #include "forms/frmsave.h"
 #include "guifixture.h"
+#include "platform/printerdialog.h"
 #include "platform/readingfileio.h"
 #include "widgets/modrtb.h"
 #include "widgets/reportprint.h"
@@ -885,6 +888,123 @@ TEST_F(Report, APrintedSelectionLinksWhatItShowsAndNothingElse) {
         printInto(report, platform, pdf);
         EXPECT_EQ(platform.printerDialogs.back(), true);
         EXPECT_EQ(linkAddresses(pdf), c.links);
+    }
+}
+
+// A print engine that keeps the properties it is given and prints nothing: it stands for the
+// engine of a CUPS printer, which this machine need not have.
+class KeepingPrintEngine : public QPrintEngine {
+public:
+    void setProperty(PrintEnginePropertyKey key, const QVariant& value) override {
+        properties[key] = value;
+    }
+    QVariant property(PrintEnginePropertyKey key) const override { return properties.value(key); }
+    bool newPage() override { return false; }
+    bool abort() override { return true; }
+    int metric(QPaintDevice::PaintDeviceMetric) const override { return 0; }
+    QPrinter::PrinterState printerState() const override { return QPrinter::Idle; }
+
+    QMap<PrintEnginePropertyKey, QVariant> properties;
+};
+
+// A printer that takes the engines it is given.
+class EnginePrinter : public QPrinter {
+public:
+    using QPrinter::setEngines;
+};
+
+QStringList strings(const std::vector<const char*>& texts) {
+    QStringList out;
+    for (const char* t : texts) out << QString::fromUtf8(t);
+    return out;
+}
+
+TEST_F(Report, PrintsEveryPageWhateverPagesThePrinterWasSetTo) {
+    frmSave* report = openReport(QStringLiteral("ANNA LINDQVIST"), 5, 8, 1980);
+    ASSERT_NE(report, nullptr);
+    const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+    printInto(report, platform, whole);
+    const std::size_t pages = printedLines(whole).size();
+    ASSERT_GE(pages, 2u);
+
+    const QString second = dir.filePath(QStringLiteral("second.pdf"));
+    printInto(report, platform, second, [](QPrinter& printer) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+    });
+    EXPECT_EQ(printedLines(second).size(), pages);
+
+    // A range bound for a CUPS print server goes too, and only that of its options.
+    const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    for (const QPrinter::PrintRange range : {QPrinter::PageRange, QPrinter::Selection}) {
+        EnginePrinter printer;
+        auto engine = std::make_unique<KeepingPrintEngine>();
+        printer.setEngines(engine.get(), nullptr);
+        engine->setProperty(kCupsOptions, strings({"page-ranges", "2", "media", "A4", "page-set",
+                                                   "odd", "sides", "one-sided"}));
+        printer.setPrintRange(range);
+        printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2")));
+        report::PrintEveryPage(printer);
+        EXPECT_EQ(printer.printRange(),
+                  range == QPrinter::Selection ? QPrinter::Selection : QPrinter::AllPages);
+        EXPECT_TRUE(printer.pageRanges().isEmpty());
+        EXPECT_EQ(engine->properties.value(kCupsOptions).toStringList(),
+                  strings({"media", "A4", "sides", "one-sided"}));
+    }
+}
+
+TEST(PrinterDialog, OffersAllAndTheSelectionButNoChoiceOfPages) {
+    struct Case {
+        const char* what;
+        bool selectionOffered;
+        QPrinter::PrintRange carried;
+        std::vector<const char*> usable;  // the page choice's controls that can be chosen
+        const char* chosen;
+    } cases[] = {
+        {"nothing selected", false, QPrinter::AllPages, {"printAll"}, "printAll"},
+        {"text selected",
+         true,
+         QPrinter::Selection,
+         {"printAll", "printSelection"},
+         "printSelection"},
+        {"a printer set to pages 2 to 2", false, QPrinter::PageRange, {"printAll"}, "printAll"},
+        {"the same, text selected",
+         true,
+         QPrinter::PageRange,
+         {"printAll", "printSelection"},
+         "printAll"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPrinter printer;
+        printer.setPrintRange(c.carried);
+        if (c.carried == QPrinter::PageRange) printer.setFromTo(2, 2);
+        platform::PrinterDialog dialog(&printer, c.selectionOffered, nullptr);
+        // Shown offscreen, never run: the dialog sets its controls up each time it is shown.
+        for (int showing = 1; showing <= 2; ++showing) {
+            SCOPED_TRACE("showing " + std::to_string(showing));
+            dialog.show();
+            auto* all = dialog.findChild<QAbstractButton*>(QStringLiteral("printAll"));
+            ASSERT_NE(all, nullptr) << "Qt's own printer dialog";
+            // The group of the page choice, as it shows when the dialog's options are opened.
+            QWidget* group = all->parentWidget();
+            QStringList usable;
+            for (QWidget* w : group->findChildren<QWidget*>()) {
+                if (w->isVisibleTo(group) && w->isEnabled()) usable << w->objectName();
+            }
+            usable.sort();
+            EXPECT_EQ(usable, strings(c.usable));
+            auto* chosen = dialog.findChild<QAbstractButton*>(QLatin1String(c.chosen));
+            ASSERT_NE(chosen, nullptr);
+            EXPECT_TRUE(chosen->isChecked());
+            dialog.hide();
+        }
+        dialog.show();
+        dialog.accept();  // what pressing Print hands to the printer
+        EXPECT_EQ(printer.printRange(), QLatin1String(c.chosen) == u"printAll"
+                                            ? QPrinter::AllPages
+                                            : QPrinter::Selection);
+        EXPECT_TRUE(printer.pageRanges().isEmpty());
     }
 }
 
