@@ -164,5 +164,6 @@ void frmSave::cmdPrint_Click() {
     const bool selected = RTB->textCursor().hasSelection();
     printer.setPrintRange(selected ? QPrinter::Selection : QPrinter::AllPages);
     if (!owner_.platform().printerDialog(printer, selected, this)) return;
+    // Printing is silent: a print that fails leaves nothing behind and says nothing.
     report::PrintReport(*RTB, printer);
 }

@@ -1,8 +1,10 @@
 #include "widgets/reportprint.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,6 +12,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "platform/readingfileio.h"
 #include "widgets/modrtb.h"
 #include "widgets/paperpages.h"
 
@@ -82,6 +85,40 @@ bool printPages(QTextDocument& paper, QPrinter& printer) {
     return painter.end();
 }
 
+// Whether a PDF file was written to its end: it closes with the mark of a PDF's end, after the
+// place of its cross-reference table, and that table begins there. A file cut short, or one
+// that lost a piece on the way, fails.
+bool isWholePdf(const QByteArray& pdf) {
+    const QByteArray end = pdf.trimmed();
+    if (!end.endsWith("%%EOF")) return false;
+    const qsizetype at = end.lastIndexOf("startxref");
+    if (at < 0) return false;
+    bool number = false;
+    const qlonglong table = end.mid(at + 9, end.size() - 5 - at - 9).trimmed().toLongLong(&number);
+    return number && table >= 0 && table < at && pdf.mid(table, 4) == "xref";
+}
+
+// Prints into a temporary file beside `target`, and writes `target` from it only when it was
+// printed whole. The temporary file goes in every case.
+bool printIntoFile(QTextDocument& paper, QPrinter& printer, const QString& target) {
+    QTemporaryFile part(target + QStringLiteral(".XXXXXX"));
+    if (!part.open()) return false;
+    part.close();
+    // Not ending in ".pdf", the temporary name leaves the printer's output format as it is.
+    printer.setOutputFileName(part.fileName());
+    const bool printed = printPages(paper, printer);
+    printer.setOutputFileName(target);
+    if (!printed) return false;
+
+    QFile written(part.fileName());
+    if (!written.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = written.readAll();
+    written.close();
+    if (bytes.isEmpty()) return false;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !isWholePdf(bytes)) return false;
+    return !readingfile::WriteWhole(target, bytes);
+}
+
 }  // namespace
 
 std::unique_ptr<QTextDocument> PaperDocument(const QTextEdit& box, bool selectionOnly) {
@@ -122,7 +159,10 @@ bool PrintReport(const QTextEdit& box, QPrinter& printer) {
     const bool selectionOnly =
         printer.printRange() == QPrinter::Selection && box.textCursor().hasSelection();
     PrintEveryPage(printer);
-    return printPages(*PaperDocument(box, selectionOnly), printer);
+    const std::unique_ptr<QTextDocument> paper = PaperDocument(box, selectionOnly);
+    const QString target = printer.outputFileName();
+    if (target.isEmpty()) return printPages(*paper, printer);
+    return printIntoFile(*paper, printer, target);
 }
 
 }  // namespace report

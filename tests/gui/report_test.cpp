@@ -953,6 +953,91 @@ TEST_F(Report, PrintsEveryPageWhateverPagesThePrinterWasSetTo) {
     }
 }
 
+// While it lives, no file the program writes may grow past `bytes`, as on a full disk; the
+// signal the system sends for it is ignored meanwhile. Both are put back after.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : signalBefore_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit small{bytes, before_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signalBefore_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*signalBefore_)(int);
+    rlimit before_{};
+};
+
+TEST_F(Report, APrintThatFailsLeavesNoFileBehindAndSaysNothing) {
+    frmSave* report = openReport();
+    ASSERT_NE(report, nullptr);
+    const QByteArray old = "an earlier print, which a failed print leaves as it was\n";
+    const QString existing = dir.filePath(QStringLiteral("old.pdf"));
+    ASSERT_TRUE(writeFile(existing, old));
+    const QString replaced = dir.filePath(QStringLiteral("replaced.pdf"));
+    ASSERT_TRUE(writeFile(replaced, old));
+    const QString folder = dir.filePath(QStringLiteral("folder.pdf"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+
+    struct Case {
+        const char* what;
+        QString path;
+        bool prints;
+        rlim_t sizeLimit = 0;  // none when 0
+    };
+    std::vector<Case> cases = {
+        {"a new file", dir.filePath(QStringLiteral("new.pdf")), true},
+        {"an old file replaced", replaced, true},
+        {"the target is a folder", folder, false},
+        {"the folder is missing", dir.filePath(QStringLiteral("missing/x.pdf")), false},
+        {"the folder cannot be written", QStringLiteral("/proc/kelvaro-velmora-test.pdf"), false},
+        // The disk fills up part way through the printing.
+        {"a full disk, a new file", dir.filePath(QStringLiteral("full.pdf")), false, 16 * 1024},
+        {"a full disk, an old file", existing, false, 16 * 1024},
+    };
+    if (::geteuid() != 0) {  // root writes whatever the permissions say
+        const QString locked = dir.filePath(QStringLiteral("locked"));
+        ASSERT_TRUE(QDir().mkdir(locked));
+        ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+        cases.push_back({"no write permission", locked + QStringLiteral("/x.pdf"), false});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const bool existed = QFileInfo::exists(c.path);
+        const QByteArray was = fileBytes(c.path);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit) limit.emplace(c.sizeLimit);
+            printInto(report, platform, c.path);
+        }
+        EXPECT_TRUE(platform.messages.empty());
+        QStringList expected = before;
+        if (c.prints) {
+            const QByteArray pdf = fileBytes(c.path);
+            EXPECT_TRUE(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
+            if (!existed) expected << QFileInfo(c.path).fileName();
+        } else if (QFileInfo(c.path).isFile()) {
+            EXPECT_TRUE(existed) << "a file is left behind";
+            EXPECT_TRUE(fileBytes(c.path) == was) << "the file that was there has changed";
+        } else if (!existed) {
+            EXPECT_FALSE(QFileInfo::exists(c.path));
+        }
+        expected.sort();
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            expected);
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
 TEST(PrinterDialog, OffersAllAndTheSelectionButNoChoiceOfPages) {
     struct Case {
         const char* what;
