@@ -1,7 +1,9 @@
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -402,38 +404,42 @@ TEST_F(Report, TheOpenCommandReadsOnlyPlainFilesWhoseNameEndsInVlm) {
     // read, they give empty lines, and never make the program wait.
     const QString folder = dir.filePath(QStringLiteral("folder.vlm"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    const QString fifo = dir.filePath(QStringLiteral("fifo.vlm"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString zero = dir.filePath(QStringLiteral("zero.vlm"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
-    const QString linked = dir.filePath(QStringLiteral("linked.vlm"));
     const QString target = dir.filePath(QStringLiteral("target.txt"));
     ASSERT_TRUE(writeFile(target, good));
-    ASSERT_TRUE(QFile::link(target, linked));
     const QString noDot = dir.filePath(QStringLiteral("readingvlm"));
     ASSERT_TRUE(writeFile(noDot, good));
     const QString capitals = dir.filePath(QStringLiteral("reading.VLM"));
     ASSERT_TRUE(writeFile(capitals, good));
     std::vector<std::pair<QString, QString>> cases = {
         {folder, QString()},
-        {fifo, QString()},
-        {zero, QString()},
         {dir.filePath(QStringLiteral("missing.vlm")), QString()},
-        {linked, QStringLiteral("ANNA LINDQVIST")},  // a link to a plain file is fine
         {noDot, QStringLiteral("ANNA LINDQVIST")},
     };
+#ifndef _WIN32
+    // Windows' own pipes and devices are tried in tests/windows.
+    const QString fifo = dir.filePath(QStringLiteral("fifo.vlm"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.vlm"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString linked = dir.filePath(QStringLiteral("linked.vlm"));
+    ASSERT_TRUE(QFile::link(target, linked));
+    cases.emplace_back(fifo, QString());
+    cases.emplace_back(zero, QString());
+    cases.emplace_back(linked, QStringLiteral("ANNA LINDQVIST"));  // a link to a plain file is fine
     if (::geteuid() != 0) {  // root reads whatever the permissions say
         const QString unreadable = dir.filePath(QStringLiteral("unreadable.vlm"));
         ASSERT_TRUE(writeFile(unreadable, good));
         ASSERT_TRUE(QFile::setPermissions(unreadable, QFile::WriteOwner));
         cases.emplace_back(unreadable, QString());
     }
+#endif
     for (const auto& [path, name] : cases) {
         SCOPED_TRACE(path.toStdString());
         if (frmDisplay* d = owner->loadedDisplay()) d->cmdBack_Click();
         main->txtName->setText(QStringLiteral("BEFORE"));
         platform.messages.clear();
         platform.openPaths.push_back(path);
+#ifndef _WIN32
         // Should the open wait for a writer on the pipe, a writer comes after a while and
         // releases it, so the test fails instead of hanging.
         std::atomic<bool> released{false};
@@ -451,6 +457,9 @@ TEST_F(Report, TheOpenCommandReadsOnlyPlainFilesWhoseNameEndsInVlm) {
         done = true;
         watchdog.join();
         EXPECT_FALSE(released) << "the open command waited on a pipe";
+#else
+        main->cmdOpen_Click();
+#endif
         EXPECT_EQ(main->txtName->text(), name);
         if (name.isEmpty()) {
             EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Please Enter Your Name !")});
@@ -493,11 +502,15 @@ TEST_F(Report, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
         QString path;
         std::function<void()> before, after;
     };
-    rlimit limit{};
-    void (*signalBefore)(int) = SIG_DFL;
     std::vector<Case> cases = {
         {"the target is a folder", folder, {}, {}},
         {"the folder is missing", dir.filePath(QStringLiteral("missing/x.vlm")), {}, {}},
+    };
+#ifndef _WIN32
+    // Windows' own ways to fail (a file another program holds open) are tried in tests/windows.
+    rlimit limit{};
+    void (*signalBefore)(int) = SIG_DFL;
+    cases.insert(cases.end(), {
         {"the folder cannot be written", QStringLiteral("/proc/kelvaro-velmora-test.vlm"), {}, {}},
         // The file system refuses to let any file grow past 10 bytes: the write fails part way.
         // The signal the system sends for it is ignored meanwhile, and both are put back after.
@@ -512,7 +525,7 @@ TEST_F(Report, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
              ::setrlimit(RLIMIT_FSIZE, &limit);
              std::signal(SIGXFSZ, signalBefore);
          }},
-    };
+    });
     if (::geteuid() != 0) {  // root writes whatever the permissions say
         const QString locked = dir.filePath(QStringLiteral("locked"));
         ASSERT_TRUE(QDir().mkdir(locked));
@@ -520,6 +533,7 @@ TEST_F(Report, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
         ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
         cases.push_back({"no write permission", locked + QStringLiteral("/old.vlm"), {}, {}});
     }
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const bool existed = QFileInfo(c.path).isFile();
@@ -545,6 +559,8 @@ TEST_F(Report, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.vlm")});
 }
 
+#ifndef _WIN32
+// (The sync is watched through the POSIX handle it is given; Windows' is tried in tests/windows.)
 // What the save's sync saw, for the sync a test puts in its place (a plain function, as the
 // system's is).
 struct SyncWitness {
@@ -597,6 +613,15 @@ TEST(SaveFile, SyncsTheNewFileBeforeItTakesTheOldOnesPlaceAndRefusesWhenSyncFail
                   QStringList{QStringLiteral("reading.vlm")});
     }
 }
+#endif
+
+#ifdef _WIN32
+// A Windows program has no PDF text reader at hand (pdftotext is a Linux program): there the
+// printed pages are counted, and their text is read back in the Linux build only.
+constexpr bool kReadsPrintedText = false;
+#else
+constexpr bool kReadsPrintedText = true;
+#endif
 
 // Prints through the scripted printer dialog into a PDF file and returns the PDF's text.
 QString printToPdf(frmSave* report, platform::ScriptedPlatform& platform, const QString& pdf) {
@@ -606,6 +631,7 @@ QString printToPdf(frmSave* report, platform::ScriptedPlatform& platform, const 
         return true;
     };
     report->cmdPrint_Click();
+    if (!kReadsPrintedText) return {};
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
                     {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -616,6 +642,11 @@ QString printToPdf(frmSave* report, platform::ScriptedPlatform& platform, const 
     }
     if (!pdftotext.waitForFinished(30000)) return {};
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// The number of pages in a PDF file that Qt wrote.
+int pdfPages(const QString& pdf) {
+    return static_cast<int>(fileBytes(pdf).count("/Type /Page\n"));
 }
 
 // A printed text with its spaces and line breaks squeezed to single spaces, and without the page
@@ -640,14 +671,17 @@ TEST_F(Report, PrintsTheWholeReportOrTheSelectionInPaperColors) {
     // Nothing selected: the dialog opens with All, and the whole report is printed.
     const QString whole = printToPdf(report, platform, dir.filePath(QStringLiteral("all.pdf")));
     ASSERT_EQ(platform.printerDialogs, std::vector<bool>{false});
-    const QString wholeText = squeezed(whole);
-    EXPECT_TRUE(wholeText.startsWith(QStringLiteral(
-        "Report Generated By https://www.kelvarovelmora.com Name :- ANNA LINDQVIST")))
-        << wholeText.left(200).toStdString();
-    EXPECT_TRUE(
-        wholeText.endsWith(QStringLiteral("Report Generated By https://www.kelvarovelmora.com")));
-    EXPECT_TRUE(wholeText.contains(QStringLiteral("Nordic God :-Aesir")));
-    EXPECT_TRUE(wholeText.contains(QStringLiteral("Sun Sign Characteristics Element :-Fire")));
+    EXPECT_GT(pdfPages(dir.filePath(QStringLiteral("all.pdf"))), 1);
+    if (kReadsPrintedText) {
+        const QString wholeText = squeezed(whole);
+        EXPECT_TRUE(wholeText.startsWith(QStringLiteral(
+            "Report Generated By https://www.kelvarovelmora.com Name :- ANNA LINDQVIST")))
+            << wholeText.left(200).toStdString();
+        EXPECT_TRUE(wholeText.endsWith(
+            QStringLiteral("Report Generated By https://www.kelvarovelmora.com")));
+        EXPECT_TRUE(wholeText.contains(QStringLiteral("Nordic God :-Aesir")));
+        EXPECT_TRUE(wholeText.contains(QStringLiteral("Sun Sign Characteristics Element :-Fire")));
+    }
 
     // With a selection, the dialog opens with the selection chosen and only that is printed.
     QTextCursor sel = report->RTB->document()->find(QStringLiteral("Nordic God :-Aesir"));
@@ -655,7 +689,10 @@ TEST_F(Report, PrintsTheWholeReportOrTheSelectionInPaperColors) {
     report->RTB->setTextCursor(sel);
     const QString part = printToPdf(report, platform, dir.filePath(QStringLiteral("sel.pdf")));
     EXPECT_EQ(platform.printerDialogs, (std::vector<bool>{false, true}));
-    EXPECT_EQ(squeezed(part), QStringLiteral("Nordic God :-Aesir"));
+    EXPECT_EQ(pdfPages(dir.filePath(QStringLiteral("sel.pdf"))), 1);
+    if (kReadsPrintedText) {
+        EXPECT_EQ(squeezed(part), QStringLiteral("Nordic God :-Aesir"));
+    }
 
     // The user may still choose All in the dialog: then all is printed.
     platform.onPrinterDialog = [&](QPrinter& printer, bool) {

@@ -122,6 +122,9 @@ TEST(UpdateReminder, AsksAtTheRightStartUpsAndAlwaysRecordsTheDayItAsked) {
     }
 }
 
+#ifndef _WIN32
+// The settings file of the Linux build; the registry of the Windows build is tried in
+// tests/windows.
 TEST(UpdateReminder, TheSettingsFileHoldsTheEncodedKeyAndDay) {
     QTemporaryDir dir;
     platform::QtPlatform store({{dir.path()}}, dir.path());
@@ -183,6 +186,8 @@ TEST(UpdateReminder, ASettingsStoreThatCannotBeUsedNeverStopsTheProgram) {
     }
     EXPECT_TRUE(QFileInfo(folderAsFile + QStringLiteral("/kelvaro-velmora.conf")).isDir());
 }
+
+#endif
 
 TEST(CoBrand, EachRunShowsOnePromotionalLabelChosenAtRandom) {
     for (int n = 1; n <= 6; ++n) {
