@@ -5,13 +5,17 @@
 
 #include "content/pictures.h"
 #include "engine/messages.h"
+#include "widgets/ui.h"
+#ifdef Q_OS_LINUX
 #include "platform/atspiguard.h"
 #include "platform/windowloss.h"
-#include "widgets/ui.h"
+#endif
 
 void SetUpApplication() {
+#ifdef Q_OS_LINUX
     platform::installAtSpiGuard();
     platform::closeWindowsTheSystemDestroys();
+#endif
     QApplication::setApplicationName(ui::qs(engine::kAppName));
     // No display name: the window manager would show it after every window's own caption.
     QApplication::setDesktopFileName(QStringLiteral("com.kelvarovelmora.KelvaroVelmora"));
