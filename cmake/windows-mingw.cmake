@@ -5,11 +5,13 @@
 #   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/windows-mingw.cmake \
 #         -DQT_HOST_PATH=/usr
 # scripts/windows.sh does all of this. Tests run under Wine (tests/windows/wine-run.sh).
-if(DEFINED ENV{KV_QT_WINDOWS})
-    set(KV_QT_WINDOWS "$ENV{KV_QT_WINDOWS}")
-else()
-    get_filename_component(KV_QT_WINDOWS "${CMAKE_CURRENT_LIST_DIR}/../../shared/qt6-mingw"
-                           ABSOLUTE)
+if(NOT KV_QT_WINDOWS)
+    if(DEFINED ENV{KV_QT_WINDOWS})
+        get_filename_component(kv_qt "$ENV{KV_QT_WINDOWS}" ABSOLUTE)
+    else()
+        get_filename_component(kv_qt "${CMAKE_CURRENT_LIST_DIR}/../../shared/qt6-mingw" ABSOLUTE)
+    endif()
+    set(KV_QT_WINDOWS "${kv_qt}" CACHE PATH "The Qt for Windows that the program is built against")
 endif()
 if(NOT EXISTS "${KV_QT_WINDOWS}/lib/cmake/Qt6/qt.toolchain.cmake")
     message(FATAL_ERROR "No Qt for Windows at ${KV_QT_WINDOWS}")
