@@ -37,8 +37,8 @@ QString chooseFile(const FileDialogRequest& request, QFileDialog::AcceptMode mod
 
 }  // namespace
 
-QtPlatform::QtPlatform(QList<InstanceLock::Folder> lockFolders, QString settingsFolder)
-    : lockFolders_(std::move(lockFolders)), settingsFolder_(std::move(settingsFolder)) {}
+QtPlatform::QtPlatform(QList<InstanceLock::Folder> lockFolders, QString settingsPlace)
+    : lockFolders_(std::move(lockFolders)), settingsPlace_(std::move(settingsPlace)) {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -92,9 +92,35 @@ bool QtPlatform::printerDialog(QPrinter& printer, bool selectionChosen, QWidget*
 
 void QtPlatform::openAddress(const QUrl& address) { QDesktopServices::openUrl(address); }
 
+#ifdef Q_OS_WIN
+
+// The registry: the value `key` of the key <place>\<application>\<section>, a string. A value
+// of another kind is not one the program wrote, and reads as missing.
+QString QtPlatform::readSetting(const QString& application, const QString& section,
+                                const QString& key) {
+    if (settingsPlace_.isEmpty()) return {};
+    QSettings settings(settingsPlace_ + QLatin1Char('\\') + application, QSettings::NativeFormat);
+    const QVariant value = settings.value(section + QLatin1Char('/') + key);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+void QtPlatform::writeSetting(const QString& application, const QString& section,
+                              const QString& key, const QString& value) {
+    if (settingsPlace_.isEmpty()) return;
+    QSettings settings(settingsPlace_ + QLatin1Char('\\') + application, QSettings::NativeFormat);
+    settings.setValue(section + QLatin1Char('/') + key, value);
+    settings.sync();
+}
+
+QString QtPlatform::defaultSettingsPlace() {
+    return QStringLiteral("HKEY_CURRENT_USER\\Software");
+}
+
+#else
+
 QString QtPlatform::settingsFile(const QString& application) const {
-    if (settingsFolder_.isEmpty()) return {};
-    const QString path = settingsFolder_ + QLatin1Char('/') + application + QStringLiteral(".conf");
+    if (settingsPlace_.isEmpty()) return {};
+    const QString path = settingsPlace_ + QLatin1Char('/') + application + QStringLiteral(".conf");
     // Only a plain file of a sensible size is read or written: a folder, a pipe or a device at
     // this place would keep the program from starting.
     const QFileInfo info(path);
@@ -120,9 +146,11 @@ void QtPlatform::writeSetting(const QString& application, const QString& section
     settings.sync();
 }
 
-QString QtPlatform::defaultSettingsFolder() {
+QString QtPlatform::defaultSettingsPlace() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
+
+#endif
 
 bool QtPlatform::anotherInstanceRunning() {
     if (!lock_) lock_ = std::make_unique<InstanceLock>(lockFolders_);

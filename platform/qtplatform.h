@@ -11,8 +11,11 @@ namespace platform {
 
 class QtPlatform final : public Platform {
 public:
+    // `settingsPlace` is where every application's settings lie: on Windows a registry key,
+    // under which each application has a key of its own name (QSettings' native format); elsewhere
+    // a folder, in which each application has an INI file named after it.
     explicit QtPlatform(QList<InstanceLock::Folder> lockFolders = InstanceLock::defaultFolders(),
-                        QString settingsFolder = defaultSettingsFolder());
+                        QString settingsPlace = defaultSettingsPlace());
     ~QtPlatform() override;
 
     MessageAnswer messageBox(const QString& text, const QString& title, MessageIcon icon,
@@ -34,14 +37,15 @@ public:
     QDate today() override;
     void endProgram() override;
 
-    // Where each application's settings file lies: the user's configuration folder.
-    static QString defaultSettingsFolder();
+    // The user's own settings: HKEY_CURRENT_USER\Software on Windows, the user's configuration
+    // folder elsewhere.
+    static QString defaultSettingsPlace();
 
 private:
     QString settingsFile(const QString& application) const;
 
     QList<InstanceLock::Folder> lockFolders_;
-    QString settingsFolder_;
+    QString settingsPlace_;
     std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<QObject> handOver_;
     QRandomGenerator random_;
