@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
@@ -13,6 +12,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
+
+#include <string>
 #endif
 
 namespace platform {
@@ -132,12 +135,44 @@ QList<InstanceLock::Folder> InstanceLock::defaultFolders() {
     return folders;
 }
 
-#else
+#elif defined(Q_OS_WIN)
 
-// Elsewhere Qt's lock file stands in: a lock whose owner process is gone is reclaimed.
+namespace {
+
+std::wstring native(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
+
+// Nothing but a plain file on disk may hold the lock: no folder, link, junction or device.
+bool isPlainDiskFile(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    return GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &info) &&
+           (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+}
+
+// Removes whatever lies at `path` where the lock belongs: a link or junction itself (never what it
+// points to), a file, also a read-only one, or an empty folder. A folder that holds something
+// stays. True when nothing is left there.
+bool clearAway(const QString& path) {
+    const std::wstring p = native(path);
+    const DWORD attributes = GetFileAttributesW(p.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        SetFileAttributesW(p.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
+    }
+    const bool removed = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                             ? RemoveDirectoryW(p.c_str()) != 0
+                             : DeleteFileW(p.c_str()) != 0;
+    return removed || GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+}  // namespace
+
+// The lock is the file itself, opened shared with no one: while a copy runs, no other can open
+// it, and the system closes it when that copy ends, however it ends.
 struct InstanceLock::Held {
-    explicit Held(const QString& path) : file(path) { file.setStaleLockTime(0); }
-    QLockFile file;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    ~Held() {
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    }
 };
 
 InstanceLock::Outcome InstanceLock::tryAcquire() {
@@ -146,19 +181,42 @@ InstanceLock::Outcome InstanceLock::tryAcquire() {
         if (f.path.isEmpty()) continue;
         if (f.ours) QDir().mkpath(f.path);
         const QString path = f.path + QLatin1Char('/') + fileName();
-        auto candidate = std::make_unique<Held>(path);
-        if (candidate->file.tryLock(0)) {
-            held_ = std::move(candidate);
+        // A few rounds: each may find something to clear away.
+        for (int round = 0; round < 4; ++round) {
+            const HANDLE file =
+                CreateFileW(native(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                            nullptr);
+            if (file == INVALID_HANDLE_VALUE) {
+                if (GetLastError() == ERROR_SHARING_VIOLATION) return Outcome::HeldByAnother;
+                // Something that cannot be opened where the lock belongs (a folder, a read-only
+                // file) is cleared away.
+                if (GetFileAttributesW(native(path).c_str()) != INVALID_FILE_ATTRIBUTES &&
+                    clearAway(path)) {
+                    continue;
+                }
+                break;  // the folder cannot hold the lock: try the next one
+            }
+            if (!isPlainDiskFile(file)) {
+                CloseHandle(file);
+                if (clearAway(path)) continue;
+                break;
+            }
+            held_ = std::make_unique<Held>();
+            held_->file = file;
             path_ = path;
             return Outcome::Acquired;
         }
-        if (candidate->file.error() == QLockFile::LockFailedError) return Outcome::HeldByAnother;
     }
     return Outcome::Unavailable;
 }
 
 QList<InstanceLock::Folder> InstanceLock::defaultFolders() {
-    return {{QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), true}};
+    // A folder of the program's own in the user's local application data, which no other user
+    // may enter.
+    const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (local.isEmpty()) return {};
+    return {{local + QStringLiteral("/kelvaro-velmora"), true}};
 }
 
 #endif

@@ -34,7 +34,8 @@ public:
     QString path() const { return path_; }
 
     // Where the program keeps its lock: the user's runtime folder, else a folder of its own in
-    // the user's cache folder. Never a folder that other users share.
+    // the user's cache folder; on Windows a folder of its own in the user's local application
+    // data. Never a folder that other users share.
     static QList<Folder> defaultFolders();
     static QString fileName() { return QStringLiteral("kelvaro-velmora.lock"); }
 
