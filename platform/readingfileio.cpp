@@ -1,19 +1,20 @@
 #include "platform/readingfileio.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 #elif defined(Q_OS_WIN)
 #include <io.h>
+#include <windows.h>
 
-#include <cerrno>
+#include <algorithm>
+#include <string>
 #endif
 
 namespace readingfile {
@@ -45,11 +46,38 @@ std::optional<QByteArray> ReadStart(const QString& path, qint64 limit) {
     ::close(fd);
     out.truncate(static_cast<qsizetype>(total));
     return out;
-#else
-    if (!QFileInfo(path).isFile()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.read(limit);
+#elif defined(Q_OS_WIN)
+    // Opened for reading alone, leaving others free to read, write or remove it meanwhile; then
+    // whatever was opened is let go unread unless it is a file on disk: a pipe, the console or
+    // another device (NUL, COM1, also under a name like "nul.vlm") could make a read wait, or
+    // never end.
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    const HANDLE file = CreateFileW(native.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        CloseHandle(file);
+        return std::nullopt;
+    }
+    QByteArray out;
+    out.resize(static_cast<qsizetype>(limit));
+    qint64 total = 0;
+    while (total < limit) {
+        DWORD n = 0;
+        const DWORD want = static_cast<DWORD>(std::min<qint64>(limit - total, 1 << 20));
+        if (!ReadFile(file, out.data() + total, want, &n, nullptr)) {
+            CloseHandle(file);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        total += n;
+    }
+    CloseHandle(file);
+    out.truncate(static_cast<qsizetype>(total));
+    return out;
 #endif
 }
 
