@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine: CTest's emulator in the Windows build, and the scripts' way
 # of starting the program. The Wine prefix is WINEPREFIX (a private one; it is made on first
-# use), without Wine's .NET and browser engine, and without Wine's debug chatter.
+# use), without Wine's .NET and browser engine, without Wine's debug chatter, and without the
+# Wine tool that would copy Start-menu entries and file types into the Linux desktop.
 #   wine-run.sh PROGRAM.exe [ARGUMENTS...]
 # KV_WINE_DLL_DIRS, when set, lists the folders (Unix paths, colon-separated) where the program's
 # DLLs lie, such as Qt's and MinGW's runtime; they reach Wine's search path through drive Z:,
@@ -10,7 +11,7 @@ set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name a private Wine prefix}"
 export WINEPREFIX
 export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 
 # The first program makes the prefix; the others wait for it.
