@@ -67,7 +67,10 @@ await_gone() {
     fail "$2 did not go away"
 }
 await_exit() {
-    for _ in $(seq 300); do kill -0 "$1" 2>/dev/null || { wait "$1" || true; return 0; }; sleep 0.1; done
+    for _ in $(seq 300); do
+        kill -0 "$1" 2>/dev/null || { wait "$1" 2>/dev/null || true; return 0; }
+        sleep 0.1
+    done
     fail "$2 did not end"
 }
 keys() {
