@@ -183,10 +183,9 @@ InstanceLock::Outcome InstanceLock::tryAcquire() {
         const QString path = f.path + QLatin1Char('/') + fileName();
         // A few rounds: each may find something to clear away.
         for (int round = 0; round < 4; ++round) {
-            const HANDLE file =
-                CreateFileW(native(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
-                            nullptr);
+            const HANDLE file = CreateFileW(
+                native(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
             if (file == INVALID_HANDLE_VALUE) {
                 if (GetLastError() == ERROR_SHARING_VIOLATION) return Outcome::HeldByAnother;
                 // Something that cannot be opened where the lock belongs (a folder, a read-only

@@ -112,9 +112,7 @@ void QtPlatform::writeSetting(const QString& application, const QString& section
     settings.sync();
 }
 
-QString QtPlatform::defaultSettingsPlace() {
-    return QStringLiteral("HKEY_CURRENT_USER\\Software");
-}
+QString QtPlatform::defaultSettingsPlace() { return QStringLiteral("HKEY_CURRENT_USER\\Software"); }
 
 #else
 

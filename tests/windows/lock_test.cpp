@@ -15,6 +15,11 @@ namespace {
 
 using Outcome = platform::InstanceLock::Outcome;
 
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // Other copies, each a process of this test program that takes the lock in a folder and keeps
 // it until its standard input closes or it is killed.
 class Copies : public ::testing::Test {
@@ -53,7 +58,7 @@ TEST_F(Copies, ACopyHoldsTheLockUntilItEndsHoweverItEnds) {
         auto [copy, said] = startCopy(dir.path());
         ASSERT_EQ(said, QStringLiteral("held"));
         {
-            platform::InstanceLock second({dir.path()});
+            platform::InstanceLock second({{dir.path(), false}});
             EXPECT_EQ(second.tryAcquire(), Outcome::HeldByAnother);
             EXPECT_EQ(startCopy(dir.path()).second, QStringLiteral("busy"));
         }
@@ -63,7 +68,7 @@ TEST_F(Copies, ACopyHoldsTheLockUntilItEndsHoweverItEnds) {
             copy->closeWriteChannel();
         }
         ASSERT_TRUE(copy->waitForFinished(30000));
-        platform::InstanceLock next({dir.path()});
+        platform::InstanceLock next({{dir.path(), false}});
         EXPECT_EQ(next.tryAcquire(), Outcome::Acquired);
         EXPECT_EQ(QFileInfo(next.path()).canonicalFilePath(),
                   QFileInfo(dir.filePath(platform::InstanceLock::fileName())).canonicalFilePath());
@@ -73,53 +78,60 @@ TEST_F(Copies, ACopyHoldsTheLockUntilItEndsHoweverItEnds) {
 TEST_F(Copies, TheProgramsOwnQuestionSaysWhetherAnotherCopyRuns) {
     auto [copy, said] = startCopy(dir.path());
     ASSERT_EQ(said, QStringLiteral("held"));
-    platform::QtPlatform second({dir.path()}, QString());
+    platform::QtPlatform second({{dir.path(), false}}, QString());
     EXPECT_TRUE(second.anotherInstanceRunning());
     copy->closeWriteChannel();
     ASSERT_TRUE(copy->waitForFinished(30000));
     // The question is asked once per run; a new run finds the lock free and keeps it.
-    platform::QtPlatform third({dir.path()}, QString());
+    platform::QtPlatform third({{dir.path(), false}}, QString());
     EXPECT_FALSE(third.anotherInstanceRunning());
     EXPECT_EQ(startCopy(dir.path()).second, QStringLiteral("busy"));
 }
 
-TEST(InstanceLock, AFolderAtTheLocksPlaceIsSetAsideUntouched) {
+TEST(InstanceLock, WhatLiesAtTheLocksPlaceIsClearedAwayUnlessItHoldsSomething) {
     QTemporaryDir dir;
-    const QString place = dir.filePath(platform::InstanceLock::fileName());
-    ASSERT_TRUE(QDir().mkpath(place));
-    QFile inside(place + QStringLiteral("/keep.txt"));
-    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
-    inside.write("keep");
-    inside.close();
+    const QString first = dir.filePath(QStringLiteral("first"));
+    const QString second = dir.filePath(QStringLiteral("second"));
+    ASSERT_TRUE(QDir().mkpath(first + QLatin1Char('/') + platform::InstanceLock::fileName()));
+    ASSERT_TRUE(QDir().mkpath(second));
 
-    platform::InstanceLock lock({dir.path()});
+    // An empty folder where the lock belongs is removed, and the lock takes its place.
+    {
+        platform::InstanceLock lock({{first, false}, {second, false}});
+        EXPECT_EQ(lock.tryAcquire(), Outcome::Acquired);
+        EXPECT_EQ(QFileInfo(lock.path()).absolutePath(), QFileInfo(first).absoluteFilePath());
+        EXPECT_TRUE(QFileInfo(lock.path()).isFile());
+    }
+
+    // A folder with something in it stays as it is, and the next folder holds the lock.
+    ASSERT_TRUE(QFile::remove(first + QLatin1Char('/') + platform::InstanceLock::fileName()));
+    const QString kept =
+        first + QLatin1Char('/') + platform::InstanceLock::fileName() + QStringLiteral("/keep.txt");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(kept).absolutePath()));
+    ASSERT_TRUE(writeFile(kept, "keep"));
+    platform::InstanceLock lock({{first, false}, {second, false}});
     EXPECT_EQ(lock.tryAcquire(), Outcome::Acquired);
-    EXPECT_TRUE(QFileInfo(place).isFile());
-    // The folder lies beside it, under a name of its own, as it was.
-    const QStringList aside =
-        QDir(dir.path()).entryList({platform::InstanceLock::fileName() + QStringLiteral(".set-aside-*")},
-                                   QDir::Dirs | QDir::NoDotAndDotDot);
-    ASSERT_EQ(aside.size(), 1);
-    QFile kept(dir.filePath(aside[0]) + QStringLiteral("/keep.txt"));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("keep"));
+    EXPECT_EQ(QFileInfo(lock.path()).absolutePath(), QFileInfo(second).absoluteFilePath());
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("keep"));
 }
 
-TEST(InstanceLock, AFolderThatCannotHoldItGivesWayToTheNextAndNoneToStarting) {
+TEST(InstanceLock, OnlyTheProgramsOwnFolderIsMadeAndNoFolderKeepsTheProgramFromStarting) {
     QTemporaryDir dir;
     const QString aFile = dir.filePath(QStringLiteral("a-file"));
-    QFile file(aFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    const QString next = dir.filePath(QStringLiteral("next"));
-    ASSERT_TRUE(QDir().mkpath(next));
-    platform::InstanceLock lock({aFile, QString(), next});
+    ASSERT_TRUE(writeFile(aFile, {}));
+    const QString missing = dir.filePath(QStringLiteral("missing"));
+    const QString own = dir.filePath(QStringLiteral("own/kelvaro-velmora"));
+
+    platform::InstanceLock lock(
+        {{aFile, false}, {QString(), false}, {missing, false}, {own, true}});
     EXPECT_EQ(lock.tryAcquire(), Outcome::Acquired);
-    EXPECT_EQ(QFileInfo(lock.path()).absolutePath(), QFileInfo(next).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(lock.path()).absolutePath(), QFileInfo(own).absoluteFilePath());
+    EXPECT_FALSE(QFileInfo::exists(missing));
 
     // No folder at all that can hold the lock: the program is not kept from starting.
-    platform::QtPlatform nowhere({aFile, dir.filePath(QStringLiteral("missing/deeper"))},
-                                 QString());
+    platform::QtPlatform nowhere({{aFile, false}, {missing, false}}, QString());
     EXPECT_FALSE(nowhere.anotherInstanceRunning());
 }
 

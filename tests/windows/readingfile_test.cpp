@@ -3,17 +3,23 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "forms/frmmain.h"
 #include "guifixture.h"
 #include "platform/readingfileio.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 std::wstring native(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
 
@@ -48,7 +54,9 @@ private:
 };
 
 // A pipe with a server waiting at the other end: a client that opened it and read would wait
-// for as long as the server chose.
+// for as long as the server chose. While `run` goes on, the server answers after a while, so a
+// reader that waits is released and the test fails instead of hanging; the answer tells whether
+// anything had to be released.
 class WaitingPipe {
 public:
     WaitingPipe()
@@ -61,6 +69,22 @@ public:
     }
     bool ok() const { return handle_ != INVALID_HANDLE_VALUE; }
     QString name() const { return name_; }
+
+    bool releasedDuring(const std::function<void()>& run) {
+        std::atomic<bool> done{false};
+        std::atomic<bool> released{false};
+        std::thread watchdog([&] {
+            for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(50ms);
+            if (done) return;
+            // Only a connected client can be written to: one that opened the pipe and waits.
+            DWORD written = 0;
+            if (WriteFile(handle_, "x", 1, &written, nullptr)) released = true;
+        });
+        run();
+        done = true;
+        watchdog.join();
+        return released;
+    }
 
 private:
     QString name_;
@@ -96,15 +120,15 @@ TEST(ReadStart, ReadsOnlyAFileOnDiskAndNoMoreThanAsked) {
         {QStringLiteral("NUL"), 9000, std::nullopt},
         {dir.filePath(QStringLiteral("nul.vlm")), 9000, std::nullopt},
         {QStringLiteral("\\\\.\\NUL"), 9000, std::nullopt},
-        {pipe.name(), 9000, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        QElapsedTimer clock;
-        clock.start();
         EXPECT_EQ(readingfile::ReadStart(c.path, c.limit), c.expected);
-        EXPECT_LT(clock.elapsed(), 2000);
     }
+    std::optional<QByteArray> fromPipe;
+    EXPECT_FALSE(pipe.releasedDuring([&] { fromPipe = readingfile::ReadStart(pipe.name(), 9000); }))
+        << "the reader waited on a pipe";
+    EXPECT_EQ(fromPipe, std::nullopt);
 }
 
 TEST(ReadStart, AsksForNothingButReading) {
@@ -147,10 +171,8 @@ TEST_F(OpenCommand, NeverWaitsOnAPipeOrADevice) {
         main->txtName->setText(QStringLiteral("BEFORE"));
         platform.messages.clear();
         platform.openPaths.push_back(path);
-        QElapsedTimer clock;
-        clock.start();
-        main->cmdOpen_Click();
-        EXPECT_LT(clock.elapsed(), 2000);
+        EXPECT_FALSE(pipe.releasedDuring([&] { main->cmdOpen_Click(); }))
+            << "the open command waited on a pipe";
         EXPECT_EQ(main->txtName->text(), QString());
         EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Please Enter Your Name !")});
     }

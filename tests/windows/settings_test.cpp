@@ -39,9 +39,8 @@ protected:
         Value v;
         wchar_t data[256] = {};
         DWORD size = sizeof data - sizeof(wchar_t);
-        const LONG result =
-            RegQueryValueExW(handle, name.toStdWString().c_str(), nullptr, &v.type,
-                             reinterpret_cast<BYTE*>(data), &size);
+        const LONG result = RegQueryValueExW(handle, name.toStdWString().c_str(), nullptr, &v.type,
+                                             reinterpret_cast<BYTE*>(data), &size);
         RegCloseKey(handle);
         if (result != ERROR_SUCCESS) return std::nullopt;
         if (v.type == REG_SZ) v.text = QString::fromWCharArray(data);
@@ -55,9 +54,8 @@ protected:
                   ERROR_SUCCESS);
     }
 
-    const std::wstring subkey =
-        L"Software\\kelvaro-velmora-tests\\" +
-        QUuid::createUuid().toString(QUuid::WithoutBraces).toStdWString();
+    const std::wstring subkey = L"Software\\kelvaro-velmora-tests\\" +
+                                QUuid::createUuid().toString(QUuid::WithoutBraces).toStdWString();
     const QString place = QStringLiteral("HKEY_CURRENT_USER\\") + QString::fromStdWString(subkey);
     const QString key = modHelp::EncodeText(QStringLiteral("Duration"));
 };

@@ -12,11 +12,12 @@ namespace {
 // A second process for the lock tests: takes the lock in FOLDER, says "held", "busy" or
 // "unavailable", and keeps what it holds until its standard input closes or it is killed.
 int holdLock(const char* folder) {
-    platform::InstanceLock lock({QString::fromLocal8Bit(folder)});
+    platform::InstanceLock lock({{QString::fromLocal8Bit(folder), false}});
     const auto outcome = lock.tryAcquire();
-    std::printf("%s\n", outcome == platform::InstanceLock::Outcome::Acquired        ? "held"
-                        : outcome == platform::InstanceLock::Outcome::HeldByAnother ? "busy"
-                                                                                    : "unavailable");
+    std::printf("%s\n", outcome == platform::InstanceLock::Outcome::Acquired ? "held"
+                        : outcome == platform::InstanceLock::Outcome::HeldByAnother
+                            ? "busy"
+                            : "unavailable");
     std::fflush(stdout);
     char buffer[64];
     while (std::fgets(buffer, sizeof buffer, stdin) != nullptr) {
