@@ -45,6 +45,7 @@ struct ReadingFiles {
 TEST(CommandLine, TakesOneFileHelpOrVersionAndQtsOwnOptions) {
     using A = CommandLine::Action;
     const QString here = QDir::currentPath();
+    const QString root = QDir::rootPath();  // "/", or on Windows the system's drive, "C:/"
     struct Case {
         QStringList arguments;
         A action;
@@ -53,7 +54,10 @@ TEST(CommandLine, TakesOneFileHelpOrVersionAndQtsOwnOptions) {
     } cases[] = {
         {{}, A::Run, QString(), ""},
         {{QStringLiteral("a.vlm")}, A::Run, here + QStringLiteral("/a.vlm"), ""},
-        {{QStringLiteral("/tmp/readingvlm")}, A::Run, QStringLiteral("/tmp/readingvlm"), ""},
+        {{root + QStringLiteral("tmp/readingvlm")},
+         A::Run,
+         root + QStringLiteral("tmp/readingvlm"),
+         ""},
         {{QString()}, A::Run, QString(), ""},
         {{QStringLiteral("--"), QStringLiteral("-odd.vlm")},
          A::Run,

@@ -510,22 +510,21 @@ TEST_F(Report, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     // Windows' own ways to fail (a file another program holds open) are tried in tests/windows.
     rlimit limit{};
     void (*signalBefore)(int) = SIG_DFL;
-    cases.insert(cases.end(), {
-        {"the folder cannot be written", QStringLiteral("/proc/kelvaro-velmora-test.vlm"), {}, {}},
-        // The file system refuses to let any file grow past 10 bytes: the write fails part way.
-        // The signal the system sends for it is ignored meanwhile, and both are put back after.
-        {"a write that fails part way", existing,
-         [&limit, &signalBefore] {
-             signalBefore = std::signal(SIGXFSZ, SIG_IGN);
-             ::getrlimit(RLIMIT_FSIZE, &limit);
-             const rlimit small{10, limit.rlim_max};
-             ::setrlimit(RLIMIT_FSIZE, &small);
-         },
-         [&limit, &signalBefore] {
-             ::setrlimit(RLIMIT_FSIZE, &limit);
-             std::signal(SIGXFSZ, signalBefore);
-         }},
-    });
+    cases.push_back(
+        {"the folder cannot be written", QStringLiteral("/proc/kelvaro-velmora-test.vlm"), {}, {}});
+    // The file system refuses to let any file grow past 10 bytes: the write fails part way.
+    // The signal the system sends for it is ignored meanwhile, and both are put back after.
+    cases.push_back({"a write that fails part way", existing,
+                     [&limit, &signalBefore] {
+                         signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+                         ::getrlimit(RLIMIT_FSIZE, &limit);
+                         const rlimit small{10, limit.rlim_max};
+                         ::setrlimit(RLIMIT_FSIZE, &small);
+                     },
+                     [&limit, &signalBefore] {
+                         ::setrlimit(RLIMIT_FSIZE, &limit);
+                         std::signal(SIGXFSZ, signalBefore);
+                     }});
     if (::geteuid() != 0) {  // root writes whatever the permissions say
         const QString locked = dir.filePath(QStringLiteral("locked"));
         ASSERT_TRUE(QDir().mkdir(locked));
@@ -645,9 +644,7 @@ QString printToPdf(frmSave* report, platform::ScriptedPlatform& platform, const 
 }
 
 // The number of pages in a PDF file that Qt wrote.
-int pdfPages(const QString& pdf) {
-    return static_cast<int>(fileBytes(pdf).count("/Type /Page\n"));
-}
+int pdfPages(const QString& pdf) { return static_cast<int>(fileBytes(pdf).count("/Type /Page\n")); }
 
 // A printed text with its spaces and line breaks squeezed to single spaces, and without the page
 // number at the foot of each page (checked on the way).
