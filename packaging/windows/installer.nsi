@@ -1,14 +1,13 @@
 ; The Windows installer. It installs for the user who runs it, without administrator rights:
-; the program's folder into the user's own programs folder, a Start-menu entry, and an uninstaller
-; that Windows' list of installed programs knows. The uninstaller takes all of it away again,
-; with what the program kept for the user (the update reminder's day, the single-copy lock).
+; the program's folder into the user's own programs folder, a Start-menu entry, reading files
+; (.vlm) as a file type that opens in the program on a double click, and an uninstaller that
+; Windows' list of installed programs knows. The uninstaller takes all of it away again, with
+; what the program kept for the user (the update reminder's day, the single-copy lock).
 ; scripts/windows.sh builds it:
 ;   makensis -DVERSION=1.15 -DFILES=files.nsh -DUNFILES=unfiles.nsh -DICON=kelvaro-velmora.ico
 ;            -DOUTFILE=kelvaro-velmora-1.15-setup.exe installer.nsi
 ; FILES installs the program's folder and UNFILES removes it, file by file (the script writes
 ; both from the folder), so that the uninstaller never removes anything it did not install.
-; With -DREGISTER_VLM, reading files (.vlm) open in the program on a double click; this wants a
-; program that opens the file it is given.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -62,14 +61,13 @@ Section "Install"
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
 
-!ifdef REGISTER_VLM
+    ; Reading files open in the program, which takes the file it is given.
     WriteRegStr HKCU "Software\Classes\.vlm" "" "${READING_CLASS}"
     WriteRegStr HKCU "Software\Classes\${READING_CLASS}" "" "${PRODUCT} reading"
     WriteRegStr HKCU "Software\Classes\${READING_CLASS}\DefaultIcon" "" "$INSTDIR\${EXE},0"
     WriteRegStr HKCU "Software\Classes\${READING_CLASS}\shell\open\command" "" \
         '"$INSTDIR\${EXE}" "%1"'
     System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
-!endif
 SectionEnd
 
 Section "Uninstall"
@@ -82,14 +80,12 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
 
-!ifdef REGISTER_VLM
     ; .vlm is let go only while it still names the program's own class.
     ReadRegStr $0 HKCU "Software\Classes\.vlm" ""
     StrCmp $0 "${READING_CLASS}" 0 +2
     DeleteRegKey HKCU "Software\Classes\.vlm"
     DeleteRegKey HKCU "Software\Classes\${READING_CLASS}"
     System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
-!endif
 
     ; What the program kept for this user: the update reminder's day and its lock's folder.
     DeleteRegKey HKCU "Software\kelvaro-velmora"
