@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, for a user who has never had the program:
 #   - a silent install (/S) asks for no administrator: the program's folder lands in the user's
-#     own programs folder, file for file as it was made, with a Start-menu entry and an entry in
-#     the user's list of installed programs;
-#   - the program starts from where it was installed and passes program-check.sh;
+#     own programs folder, file for file as it was made, with a Start-menu entry, an entry in the
+#     user's list of installed programs, and reading files (.vlm) as a file type of the program;
+#   - the program starts from where it was installed and passes program-check.sh, and a reading
+#     file opened through Windows' shell, as a double click opens it, opens in it;
 #   - a silent uninstall leaves nothing behind: no file, folder or registry entry of the program
 #     or of its installer, and no other file that was not there before the install.
 #   installer-check.sh SETUP.exe FOLDER
@@ -56,12 +57,14 @@ shortcut="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kelvaro
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\KelvaroVelmora'
 "$run" reg query "$key" >"$work/uninstall-key.txt" 2>&1 || fail "no entry among installed programs"
 grep -q 'QuietUninstallString' "$work/uninstall-key.txt" || fail "the entry has no silent uninstall"
+"$run" reg query 'HKCU\Software\Classes\.vlm' >"$work/vlm.txt" 2>&1 || fail "no .vlm file type"
+grep -q 'KelvaroVelmora.Reading' "$work/vlm.txt" || fail ".vlm is not the program's file type"
 [ -n "$(traces)" ] || fail "the registry knows nothing of the install"
 echo "installed: $(cd "$installed" && find . -type f | wc -l) files in ${installed#"$WINEPREFIX"/}"
-echo "Start-menu entry and uninstall entry are there"
+echo "Start-menu entry, uninstall entry and the .vlm file type are there"
 
 echo "== the installed program"
-bash "$here/program-check.sh" "$installed/kelvaro-velmora.exe" ${KV_SCREENSHOTS:+"$KV_SCREENSHOTS"}
+bash "$here/program-check.sh" --double-click "$installed/kelvaro-velmora.exe" ${KV_SCREENSHOTS:+"$KV_SCREENSHOTS"}
 
 echo "== silent uninstall"
 "$run" "$installed/uninstall.exe" /S

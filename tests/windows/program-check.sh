@@ -11,12 +11,20 @@
 #   - a copy that dies (killed) does not keep the next one from starting;
 #   - in a new run the open command, through Windows' own open dialog, reads the file back and
 #     gives the reading again: saved once more, the file is the same;
-#   - the update reminder's day lies in the registry, HKCU\Software\kelvaro-velmora\Settings.
-#   program-check.sh PROGRAM.exe [SCREENSHOT_FOLDER]
+#   - the update reminder's day lies in the registry, HKCU\Software\kelvaro-velmora\Settings;
+#   - with --double-click (for an installed program), the command registered for reading files
+#     (.vlm), which a double click runs, starts the program with that reading on screen.
+#   program-check.sh [--double-click] PROGRAM.exe [SCREENSHOT_FOLDER]
 # WINEPREFIX names the Wine prefix to use (tests/windows/wine-run.sh makes it when new). With a
 # screenshot folder, pictures of the main window and of a reading are left there.
 set -euo pipefail
-program=$(readlink -f "${1:?usage: program-check.sh PROGRAM.exe [SCREENSHOT_FOLDER]}")
+usage="usage: program-check.sh [--double-click] PROGRAM.exe [SCREENSHOT_FOLDER]"
+double_click=
+if [ "${1:-}" = "--double-click" ]; then
+    double_click=1
+    shift
+fi
+program=$(readlink -f "${1:?$usage}")
 shots=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 run="$here/wine-run.sh"
@@ -50,6 +58,19 @@ title='^Kelvaro Velmora v1\.15$'
 # The viewable windows whose title matches, one per line.
 windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+width() { xwininfo -id "$1" 2>/dev/null | sed -n 's/^ *Width: *//p'; }
+# Waits up to a minute for a viewable window of that title and width: the display window is
+# wider than the main window, which a start with a file shows first.
+await_wide_window() {
+    local pattern=$1 wide=$2 what=$3 w
+    for _ in $(seq 600); do
+        for w in $(windows "$pattern"); do
+            [ "$(width "$w")" = "$wide" ] && echo "$w" && return
+        done
+        sleep 0.1
+    done
+    fail "no $what appeared"
+}
 # Waits up to a minute for a viewable window of that title other than those named after it.
 await_window() {
     local pattern=$1 what=$2 w
@@ -68,7 +89,7 @@ await_gone() {
 }
 await_exit() {
     for _ in $(seq 300); do
-        kill -0 "$1" 2>/dev/null || { wait "$1" 2>/dev/null || true; return 0; }
+        kill -0 "$1" 2>/dev/null || return 0
         sleep 0.1
     done
     fail "$2 did not end"
@@ -80,10 +101,12 @@ keys() {
     sleep 0.3
     xdotool "$@"
 }
-# Starts a copy of the program; its process is $started.
+# Starts a copy of the program (or the given command); its process is $started.
 start_copy() {
-    "$run" "$program" >>"$work/program.log" 2>&1 &
+    [ $# -gt 0 ] || set -- "$program"
+    "$run" "$@" >>"$work/program.log" 2>&1 &
     started=$!
+    disown "$started"  # its end is watched here, not reported by the shell
     copies+=("$started")
 }
 shot() { [ -z "$shots" ] || import -window "$1" "$shots/$2"; }
@@ -135,6 +158,7 @@ keys "$main" type --delay 40 "anna lindqvist"
 xdotool key Return
 display=$(await_window "$title" "display window" "$main")
 await_gone "$main" "the main window (a reading hides it)"
+display_width=$(width "$display")
 echo "display window: $(xdotool getwindowname "$display")"
 sleep 1
 shot "$display" windows-reading.png
@@ -177,6 +201,30 @@ await_gone "$display" "the display window"
 main=$(await_window "$title" "main window after Back")
 keys "$main" key alt+e
 await_exit "$third" "the program after Exit"
+
+if [ -n "$double_click" ]; then
+    echo "== a reading file opened as a double click opens it"
+    # Wine's shell does not look among the user's own file types (HKCU\Software\Classes), as
+    # Windows' does; so the command registered there is run here as Windows' shell would run it.
+    command=$("$run" reg query 'HKCU\Software\Classes\KelvaroVelmora.Reading\shell\open\command' \
+              /ve 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ[[:space:]]*//p')
+    pattern='^"([^"]+)" "%1"$'
+    [[ "$command" =~ $pattern ]] ||
+        fail "the reading files' command is not \"PROGRAM\" \"%1\": $command"
+    echo "registered: $command"
+    start_copy "${BASH_REMATCH[1]}" "Z:${work//\//\\}\\first.vlm"
+    opened=$started
+    display=$(await_wide_window "$title" "$display_width" "display window of the reading opened")
+    main=
+    save_reading "$display" "$work/shell.vlm"
+    cmp "$work/first.vlm" "$work/shell.vlm" || fail "the reading opened by its file type is not the one saved"
+    echo "the program started with the reading on screen, which saves to the same bytes"
+    keys "$display" key alt+b
+    await_gone "$display" "the display window"
+    main=$(await_window "$title" "main window after Back")
+    keys "$main" key alt+e
+    await_exit "$opened" "the program after Exit"
+fi
 
 echo "== the registry"
 "$run" reg query 'HKCU\Software\kelvaro-velmora\Settings' >"$work/reg.txt" 2>&1 ||
