@@ -815,6 +815,9 @@ QStringList paragraphs(const frmSave* report) {
 }
 
 TEST_F(Report, PrintedPagesBreakBetweenParagraphsAndCarryOnlyTheReportsTwoLinks) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the printed lines are read with pdftotext, a Linux program";
+#endif
     struct Case {
         const char* sign;
         int day, month;
@@ -884,6 +887,10 @@ TEST_F(Report, PrintedPagesBreakBetweenParagraphsAndCarryOnlyTheReportsTwoLinks)
 }
 
 TEST_F(Report, APrintedSelectionLinksWhatItShowsAndNothingElse) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the link areas are counted where the report's first line holds the whole "
+                    "address; with Wine's font metrics the line breaks inside it";
+#endif
     frmSave* report = openReport();
     ASSERT_NE(report, nullptr);
     QTextDocument* doc = report->RTB->document();
@@ -954,6 +961,9 @@ QStringList strings(const std::vector<const char*>& texts) {
 }
 
 TEST_F(Report, PrintsEveryPageWhateverPagesThePrinterWasSetTo) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the printed pages are read with pdftotext, a Linux program";
+#endif
     frmSave* report = openReport(QStringLiteral("ANNA LINDQVIST"), 5, 8, 1980);
     ASSERT_NE(report, nullptr);
     const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
@@ -987,6 +997,7 @@ TEST_F(Report, PrintsEveryPageWhateverPagesThePrinterWasSetTo) {
     }
 }
 
+#ifndef _WIN32
 // While it lives, no file the program writes may grow past `bytes`, as on a full disk; the
 // signal the system sends for it is ignored meanwhile. Both are put back after.
 class FileSizeLimit {
@@ -1007,6 +1018,7 @@ private:
     void (*signalBefore_)(int);
     rlimit before_{};
 };
+#endif
 
 TEST_F(Report, APrintThatFailsLeavesNoFileBehindAndSaysNothing) {
     frmSave* report = openReport();
@@ -1023,24 +1035,29 @@ TEST_F(Report, APrintThatFailsLeavesNoFileBehindAndSaysNothing) {
         const char* what;
         QString path;
         bool prints;
-        rlim_t sizeLimit = 0;  // none when 0
+        int sizeLimit = 0;  // none when 0
     };
     std::vector<Case> cases = {
         {"a new file", dir.filePath(QStringLiteral("new.pdf")), true},
         {"an old file replaced", replaced, true},
         {"the target is a folder", folder, false},
         {"the folder is missing", dir.filePath(QStringLiteral("missing/x.pdf")), false},
-        {"the folder cannot be written", QStringLiteral("/proc/kelvaro-velmora-test.pdf"), false},
-        // The disk fills up part way through the printing.
-        {"a full disk, a new file", dir.filePath(QStringLiteral("full.pdf")), false, 16 * 1024},
-        {"a full disk, an old file", existing, false, 16 * 1024},
     };
+#ifndef _WIN32
+    // A full disk is made with a file-size limit, which Windows does not have.
+    cases.push_back(
+        {"the folder cannot be written", QStringLiteral("/proc/kelvaro-velmora-test.pdf"), false});
+    // The disk fills up part way through the printing.
+    cases.push_back(
+        {"a full disk, a new file", dir.filePath(QStringLiteral("full.pdf")), false, 16 * 1024});
+    cases.push_back({"a full disk, an old file", existing, false, 16 * 1024});
     if (::geteuid() != 0) {  // root writes whatever the permissions say
         const QString locked = dir.filePath(QStringLiteral("locked"));
         ASSERT_TRUE(QDir().mkdir(locked));
         ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
         cases.push_back({"no write permission", locked + QStringLiteral("/x.pdf"), false});
     }
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QStringList before =
@@ -1048,8 +1065,10 @@ TEST_F(Report, APrintThatFailsLeavesNoFileBehindAndSaysNothing) {
         const bool existed = QFileInfo::exists(c.path);
         const QByteArray was = fileBytes(c.path);
         {
+#ifndef _WIN32
             std::optional<FileSizeLimit> limit;
-            if (c.sizeLimit) limit.emplace(c.sizeLimit);
+            if (c.sizeLimit) limit.emplace(static_cast<rlim_t>(c.sizeLimit));
+#endif
             printInto(report, platform, c.path);
         }
         EXPECT_TRUE(platform.messages.empty());
@@ -1073,6 +1092,9 @@ TEST_F(Report, APrintThatFailsLeavesNoFileBehindAndSaysNothing) {
 }
 
 TEST(PrinterDialog, OffersAllAndTheSelectionButNoChoiceOfPages) {
+#ifdef _WIN32
+    GTEST_SKIP() << "these are the controls of Qt's own printer dialog; Windows shows its own";
+#endif
     struct Case {
         const char* what;
         bool selectionOffered;
