@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <io.h>
 #include <windows.h>
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -200,6 +202,49 @@ TEST(WriteWhole, AFileAnotherProgramHoldsKeepsItsOldContent) {
     // Once it is let go, the save replaces it whole.
     EXPECT_EQ(readingfile::WriteWhole(path, "new\r\n"), std::nullopt);
     EXPECT_EQ(fileBytes(path), QByteArray("new\r\n"));
+}
+
+// What the save's sync was given, for a sync that a test puts in the system's place.
+struct SyncWitness {
+    QString path;
+    QByteArray old;
+    qsizetype freshSize = 0;
+    int answer = 0;
+    bool called = false;
+    qint64 sizeInHand = -1;       // the size of the file the handle is open on
+    bool oldFileInPlace = false;  // while the old file is still where it was
+} syncWitness;
+
+int witnessSync(int handle) {
+    SyncWitness& w = syncWitness;
+    w.called = true;
+    LARGE_INTEGER size{};
+    const auto file = reinterpret_cast<HANDLE>(_get_osfhandle(handle));
+    if (handle >= 0 && file != INVALID_HANDLE_VALUE && GetFileSizeEx(file, &size)) {
+        w.sizeInHand = size.QuadPart;
+    }
+    w.oldFileInPlace = fileBytes(w.path) == w.old;
+    return w.answer;
+}
+
+TEST(WriteWhole, SyncsTheNewFileBeforeItTakesTheOldOnesPlaceAndRefusesWhenSyncFails) {
+    QTemporaryDir dir;
+    const QByteArray fresh = "the new reading\r\n";
+    for (const int answer : {0, EIO}) {
+        SCOPED_TRACE(answer);
+        syncWitness = {dir.filePath(QStringLiteral("reading.vlm")), "the old reading\r\n",
+                       fresh.size(), answer};
+        ASSERT_TRUE(writeFile(syncWitness.path, syncWitness.old));
+        const std::optional<QString> reason =
+            readingfile::WriteWhole(syncWitness.path, fresh, witnessSync);
+        EXPECT_EQ(reason.has_value(), answer != 0);
+        EXPECT_TRUE(syncWitness.called);
+        EXPECT_EQ(syncWitness.sizeInHand, fresh.size()) << "the sync had the new file in hand";
+        EXPECT_TRUE(syncWitness.oldFileInPlace);
+        EXPECT_EQ(fileBytes(syncWitness.path), answer ? syncWitness.old : fresh);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("reading.vlm")});
+    }
 }
 
 }  // namespace
