@@ -19,9 +19,9 @@ shots=
 bash scripts/deps.sh g++-mingw-w64-x86-64-posix googletest qt6-base-dev-tools wine64 fonts-dejavu-core \
     nsis zip unzip python3 xvfb xdotool x11-utils ${shots:+imagemagick}
 
-qt=$(readlink -f "${KV_QT_WINDOWS:-$repo/../shared/qt6-mingw}")
+qt=$(readlink -m "${KV_QT_WINDOWS:-$repo/../shared/qt6-mingw}")
 [ -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] || {
-    echo "No Qt for Windows at $qt" >&2
+    echo "No Qt for Windows at $qt (set KV_QT_WINDOWS to where it is)" >&2
     exit 1
 }
 build=build-windows
