@@ -19,19 +19,10 @@
 #include "forms/windowowner.h"
 #include "guifixture.h"
 #include "platform/scriptedplatform.h"
+#include "testfiles.h"
 #include "widgets/namebox.h"
 
 namespace {
-
-QByteArray fixture(const char* name) {
-    QFile f(QStringLiteral(KV_FIXTURES_DIR "/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // A saved reading, and the same file under a name that does not end in "vlm".
 struct ReadingFiles {

@@ -34,6 +34,7 @@
 #include "guifixture.h"
 #include "platform/printerdialog.h"
 #include "platform/readingfileio.h"
+#include "testfiles.h"
 #include "widgets/modrtb.h"
 #include "widgets/reportprint.h"
 #include "widgets/ui.h"
@@ -42,21 +43,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using platform::MessageIcon;
-
-QByteArray fixture(const char* name) {
-    QFile f(QStringLiteral(KV_FIXTURES_DIR "/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // The report's text as the box holds it, its line breaks written CR LF.
 QString reportText(const frmSave* report) {
@@ -1221,7 +1207,9 @@ TEST_F(Report, AHexagramPaneHoldsItsBoundHoweverTextArrivesAndFullPanesStillMake
              QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
          }},
         {"accessibility insert",
-         [&] { accessible()->editableTextInterface()->insertText(5, QString(bound, QChar(u'i'))); }},
+         [&] {
+             accessible()->editableTextInterface()->insertText(5, QString(bound, QChar(u'i')));
+         }},
         {"accessibility replace",
          [&] {
              accessible()->editableTextInterface()->replaceText(0, bound, QString(2 * bound, u'r'));

@@ -10,15 +10,11 @@
 
 #include "platform/instancelock.h"
 #include "platform/qtplatform.h"
+#include "testfiles.h"
 
 namespace {
 
 using Outcome = platform::InstanceLock::Outcome;
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // Other copies, each a process of this test program that takes the lock in a folder and keeps
 // it until its standard input closes or it is killed.

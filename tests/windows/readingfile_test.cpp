@@ -18,27 +18,13 @@
 #include "forms/frmmain.h"
 #include "guifixture.h"
 #include "platform/readingfileio.h"
+#include "testfiles.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
 std::wstring native(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
-
-QByteArray fixture(const char* name) {
-    QFile f(QStringLiteral(KV_FIXTURES_DIR "/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // A handle another program holds on a file, shared as it chooses.
 class Held {
