@@ -1,7 +1,6 @@
 #include "app/appsetup.h"
 
 #include <QApplication>
-#include <QPixmapCache>
 
 #include "content/pictures.h"
 #include "engine/messages.h"
@@ -20,12 +19,6 @@ void SetUpApplication() {
     // No display name: the window manager would show it after every window's own caption.
     QApplication::setDesktopFileName(QStringLiteral("com.kelvarovelmora.KelvaroVelmora"));
     ui::useProgramLook();
-    // The style keeps what it draws for a control in the pixmap cache, under a key that names
-    // the control's palette. Each new window brings new palettes (every reading builds a new
-    // display window), so the cache only ever filled up with pictures of windows long gone,
-    // 10 MB of them; and the keys of what it dropped stayed behind. The program's few small
-    // windows are drawn directly instead.
-    QPixmapCache::setCacheLimit(0);
     // The icon's pictures are decoded once the first window has been painted, not before.
     ui::afterFirstPaint(qApp, [] { QApplication::setWindowIcon(pictures::appIcon()); });
     // The program ends only through its own shutdown, never because a window was hidden.

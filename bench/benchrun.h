@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 
+#include "forms/frmdisplay.h"
 #include "forms/frmmain.h"
 #include "forms/windowowner.h"
 #include "widgets/namebox.h"
@@ -33,6 +35,20 @@ inline long residentKb() {
 inline void drainEvents() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// `count` readings, each followed by Back, from the main window as it stands; the day and month
+// go round so that every sign comes up. `settle` runs after each step, as the event loop would.
+inline void readings(WindowOwner& owner, int count, void (*settle)() = drainEvents) {
+    frmMain& main = owner.main();
+    for (int i = 0; i < count; ++i) {
+        main.cmbDate->setCurrentIndex(i % 28);
+        main.cmbMonth->setCurrentIndex(i % 12);
+        main.cmdRunicAstrology_Click();
+        settle();
+        owner.display().cmdBack_Click();
+        settle();
+    }
 }
 
 // Shows the main window with a name and 21 March entered.

@@ -17,21 +17,6 @@
 #include "platform/scriptedplatform.h"
 #include "widgets/namebox.h"
 
-namespace {
-
-void readings(WindowOwner& owner, int count) {
-    frmMain& main = owner.main();
-    for (int i = 0; i < count; ++i) {
-        main.cmbDate->setCurrentIndex(i % 28);
-        main.cmbMonth->setCurrentIndex(i % 12);
-        main.cmdRunicAstrology_Click();
-        owner.display().cmdBack_Click();
-        benchrun::drainEvents();
-    }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -41,10 +26,10 @@ int main(int argc, char** argv) {
     platform::ScriptedPlatform platform;
     WindowOwner owner(platform);
     benchrun::mainWindowReady(owner);
-    readings(owner, 200);  // warm-up: every sign and picture seen once
+    benchrun::readings(owner, 200);  // warm-up: every sign and picture seen once
     const long before = benchrun::residentKb();
     const std::size_t heapBefore = mallinfo2().uordblks;
-    readings(owner, count);
+    benchrun::readings(owner, count);
     const long after = benchrun::residentKb();
     const std::size_t heapAfter = mallinfo2().uordblks;
     std::printf("heap in use: %zu kB before, %zu kB after\n", heapBefore / 1024, heapAfter / 1024);

@@ -73,18 +73,6 @@ void settle() {
     }
 }
 
-void readings(WindowOwner& owner, int count) {
-    frmMain& main = owner.main();
-    for (int i = 0; i < count; ++i) {
-        main.cmbDate->setCurrentIndex(i % 28);
-        main.cmbMonth->setCurrentIndex(i % 12);
-        main.cmdRunicAstrology_Click();
-        settle();
-        owner.display().cmdBack_Click();
-        settle();
-    }
-}
-
 void reports(WindowOwner& owner, int count) {
     frmDisplay& display = owner.display();
     for (int i = 0; i < count; ++i) {
@@ -126,10 +114,10 @@ int main(int argc, char** argv) {
     std::printf("platform %s, accessibility %s\n", qPrintable(QGuiApplication::platformName()),
                 QAccessible::isActive() ? "on" : "off");
 
-    readings(owner, 20);  // warm-up: fonts, pictures and styles met once
+    benchrun::readings(owner, 20, settle);  // warm-up: fonts, pictures and styles met once
     long before = benchrun::residentKb();
     for (int done = 0; done < count; done += 100) {
-        readings(owner, std::min(100, count - done));
+        benchrun::readings(owner, std::min(100, count - done), settle);
         std::printf("  after %d readings: %ld kB\n", done + std::min(100, count - done),
                     benchrun::residentKb());
     }

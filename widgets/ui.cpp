@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -61,6 +62,12 @@ void useProgramLook() {
     QApplication::setPalette(fusion->standardPalette());
     // Every window starts in the program's regular font, so no other font is ever loaded.
     QApplication::setFont(plainFont());
+    // The style keeps what it draws for a control in the pixmap cache, under a key that names
+    // the control's palette. Each new window brings new palettes (every reading builds a new
+    // display window), so the cache only ever filled up with pictures of windows long gone,
+    // 10 MB of them; and the keys of what it dropped stayed behind. The program's few small
+    // windows are drawn directly instead.
+    QPixmapCache::setCacheLimit(0);
 }
 
 void makeWhite(QWidget* w) {

@@ -52,7 +52,7 @@ inline QString fromUcs4(std::u32string_view s) {
 
 // The program's look, the same on every desktop: the Fusion style in its own light colors and the
 // program's regular font, whatever palette, style or fonts the desktop's theme offers. Each
-// window's layout sets its colors against these.
+// window's layout sets its colors against these. Windows are drawn without the pixmap cache.
 void useProgramLook();
 
 // Paints a widget's background white.
