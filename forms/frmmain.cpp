@@ -294,13 +294,7 @@ QString droppedFile(const QMimeData* mime) {
 
 }  // namespace
 
-void frmMain::dragEnterEvent(QDragEnterEvent* e) {
-    if (droppedFile(e->mimeData()).isEmpty()) {
-        e->ignore();
-    } else {
-        e->acceptProposedAction();
-    }
-}
+void frmMain::dragEnterEvent(QDragEnterEvent* e) { dragMoveEvent(e); }
 
 void frmMain::dragMoveEvent(QDragMoveEvent* e) {
     if (droppedFile(e->mimeData()).isEmpty()) {

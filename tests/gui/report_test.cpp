@@ -474,6 +474,29 @@ TEST_F(Report, TheOpenCommandReadsOnlyPlainFilesWhoseNameEndsInVlm) {
     EXPECT_EQ(main->txtName->text(), QStringLiteral("BEFORE"));
 }
 
+#ifndef _WIN32
+// While it lives, no file the program writes may grow past `bytes`, as on a full disk; the
+// signal the system sends for it is ignored meanwhile. Both are put back after.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : signalBefore_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit small{bytes, before_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signalBefore_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*signalBefore_)(int);
+    rlimit before_{};
+};
+#endif
+
 TEST_F(Report, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     frmSave* report = openReport();
     ASSERT_NE(report, nullptr);
@@ -486,37 +509,24 @@ TEST_F(Report, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     struct Case {
         const char* what;
         QString path;
-        std::function<void()> before, after;
+        int sizeLimit = 0;  // none when 0
     };
     std::vector<Case> cases = {
-        {"the target is a folder", folder, {}, {}},
-        {"the folder is missing", dir.filePath(QStringLiteral("missing/x.vlm")), {}, {}},
+        {"the target is a folder", folder},
+        {"the folder is missing", dir.filePath(QStringLiteral("missing/x.vlm"))},
     };
 #ifndef _WIN32
     // Windows' own ways to fail (a file another program holds open) are tried in tests/windows.
-    rlimit limit{};
-    void (*signalBefore)(int) = SIG_DFL;
     cases.push_back(
-        {"the folder cannot be written", QStringLiteral("/proc/kelvaro-velmora-test.vlm"), {}, {}});
+        {"the folder cannot be written", QStringLiteral("/proc/kelvaro-velmora-test.vlm")});
     // The file system refuses to let any file grow past 10 bytes: the write fails part way.
-    // The signal the system sends for it is ignored meanwhile, and both are put back after.
-    cases.push_back({"a write that fails part way", existing,
-                     [&limit, &signalBefore] {
-                         signalBefore = std::signal(SIGXFSZ, SIG_IGN);
-                         ::getrlimit(RLIMIT_FSIZE, &limit);
-                         const rlimit small{10, limit.rlim_max};
-                         ::setrlimit(RLIMIT_FSIZE, &small);
-                     },
-                     [&limit, &signalBefore] {
-                         ::setrlimit(RLIMIT_FSIZE, &limit);
-                         std::signal(SIGXFSZ, signalBefore);
-                     }});
+    cases.push_back({"a write that fails part way", existing, 10});
     if (::geteuid() != 0) {  // root writes whatever the permissions say
         const QString locked = dir.filePath(QStringLiteral("locked"));
         ASSERT_TRUE(QDir().mkdir(locked));
         ASSERT_TRUE(writeFile(locked + QStringLiteral("/old.vlm"), old));
         ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-        cases.push_back({"no write permission", locked + QStringLiteral("/old.vlm"), {}, {}});
+        cases.push_back({"no write permission", locked + QStringLiteral("/old.vlm")});
     }
 #endif
     for (const Case& c : cases) {
@@ -524,9 +534,13 @@ TEST_F(Report, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
         const bool existed = QFileInfo(c.path).isFile();
         platform.messages.clear();
         platform.savePaths.push_back(c.path);
-        if (c.before) c.before();
-        report->cmdSave_Click();
-        if (c.after) c.after();
+        {
+#ifndef _WIN32
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit) limit.emplace(static_cast<rlim_t>(c.sizeLimit));
+#endif
+            report->cmdSave_Click();
+        }
         ASSERT_EQ(platform.messages.size(), 1u);
         const auto& m = platform.messages[0];
         EXPECT_EQ(m.icon, MessageIcon::Critical);
@@ -982,29 +996,6 @@ TEST_F(Report, PrintsEveryPageWhateverPagesThePrinterWasSetTo) {
                   strings({"media", "A4", "sides", "one-sided"}));
     }
 }
-
-#ifndef _WIN32
-// While it lives, no file the program writes may grow past `bytes`, as on a full disk; the
-// signal the system sends for it is ignored meanwhile. Both are put back after.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : signalBefore_(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit small{bytes, before_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, signalBefore_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    void (*signalBefore_)(int);
-    rlimit before_{};
-};
-#endif
 
 TEST_F(Report, APrintThatFailsLeavesNoFileBehindAndSaysNothing) {
     frmSave* report = openReport();
